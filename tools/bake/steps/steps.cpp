@@ -2,6 +2,8 @@
 
 Plan PlanEverything(const Path& project) {
   Plan plan(project);
+  PlanMusic(plan);
+  PlanSounds(plan);
 
   PlanDocuments(plan);
   return plan;

@@ -6,6 +6,9 @@
 
 void PlanAtlases(Plan& plan);
 
+void PlanMusic(Plan& plan);
+void PlanSounds(Plan& plan);
+
 void PlanDocuments(Plan& plan);
 
 // Every step, the slow ones first so that they overlap with the rest.
