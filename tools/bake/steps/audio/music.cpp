@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kInstruments = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr int kChannels = 2;
-constexpr float kLoudnessDecibels = -19;  // Root mean square, the same for every track.
+constexpr float kLoudnessDecibels = -22;  // Root mean square, the same for every track.
 constexpr float kCeilingDecibels = -1.5;  // Leaves room for the encoder's overshoot.
 constexpr double kLongestTailSeconds = 6;
 

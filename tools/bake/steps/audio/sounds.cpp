@@ -80,7 +80,7 @@ class RecipeFile {
   std::string Substitute(const YAML::Node& node, const YAML::Node& variant) const {
     std::string text = node.Scalar();
     for (size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
-      const size_t end = std::min(text.find_first_of(" /", at), text.size());
+      const size_t end = std::min(text.find_first_of(" -", at), text.size());
       const std::string name = text.substr(at + 1, end - at - 1);
       if (!variant[name]) Fail(node, "a variant has no value for $" + name);
       text.replace(at, end - at, variant[name].Scalar());
