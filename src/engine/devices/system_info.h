@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/enum_names.h"
+
+NAMED_ENUM(PlatformKind, Desktop, Android, IOS);
+
+struct DeviceDetails {
+  PlatformKind platform = PlatformKind::Desktop;
+  std::string operatingSystem;
+  std::string model;
+  std::string processor;
+  int processorCount = 1;
+  int memoryMegabytes = 0;
+  float dotsPerInch = 96;
+  int refreshRate = 60;
+  std::string installerName;  // the store that the game came from, if any
+};
+
+// Questions to the operating system, and the one thing it is asked to do.
+class SystemInfo {
+ public:
+  virtual ~SystemInfo() = default;
+
+  // A locale such as "en", "pt_BR" or "zh_TW"; empty when the user has none.
+  virtual std::string Locale() const = 0;
+  virtual DeviceDetails Details() const = 0;
+  virtual int64_t ResidentBytes() const = 0;
+  // Hands a web or mail address to the user's own application, never through a shell.
+  virtual bool OpenAddress(const std::string& address) = 0;
+};
+
+// Such as "1.0.0".
+std::string ApplicationVersion();

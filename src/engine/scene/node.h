@@ -1,0 +1,182 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+// A named place in the scene, with its transform, its children and its components. The scene owns all
+// nodes; a destroyed one's memory lasts to the end of the frame, so raw pointers are safe until then.
+class Node final : public Object {
+ public:
+  // An empty, active node; a root when there is no parent.
+  static Node& Create(std::string name, Node* parent = nullptr);
+
+  // Copies a live node or a template, keeping its local transform. Described fields are copied, and
+  // references into the copied tree are pointed at the copy.
+  Node& Clone(Node* newParent = nullptr) const;
+
+  // At the end of the frame.
+  void Destroy();
+  void DestroyNow();
+  // Keeps the node's whole tree when another scene is loaded.
+  void MakePersistent();
+
+  std::string name;
+  std::string tag;
+  int layer = 0;  // see scene/layers.h
+
+  bool IsActiveSelf() const { return activeSelf; }
+  // Active itself, like all its ancestors, and in the scene (a template is not).
+  bool IsActive() const { return active; }
+  void SetActive(bool value);
+
+  // Hierarchy
+
+  enum class Keep { World, Local };
+
+  Node* Parent() const { return parent; }
+  Node& Root();
+  const std::vector<Node*>& Children() const { return children; }
+  void SetParent(Node* newParent, Keep keep = Keep::World);
+  bool IsWithin(const Node& ancestor) const;
+  int SiblingIndex() const;
+  // Clamped to the places there are.
+  void SetSiblingIndex(int index);
+  // Follows names separated by '/'; "." is the node itself and ".." its parent.
+  Node* Find(std::string_view path);
+  std::string Path() const;
+
+  // Transform
+
+  Vec2 LocalPosition() const { return localPosition; }
+  float LocalRotation() const { return localRotation; }
+  Vec2 LocalScale() const { return localScale; }
+  void SetLocalPosition(Vec2 position);
+  void SetLocalRotation(float degrees);
+  void SetLocalScale(Vec2 scale);
+  void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
+
+  Vec2 Position() const { return ToWorld().origin; }
+  void SetPosition(Vec2 position);
+  void Move(Vec2 offset) { SetPosition(Position() + offset); }
+  float Rotation() const { return AngleOf(Right()); }
+  void SetRotation(float degrees) { SetRight(DirectionAt(degrees)); }
+  // The direction of the x axis in the world, whatever the node's own scale.
+  Vec2 Right() const;
+  // A zero direction changes nothing.
+  void SetRight(Vec2 direction);
+  Vec2 Up() const { return Perpendicular(Right()); }
+  // Never negative.
+  Vec2 WorldScale() const { return {Length(ToWorld().x), Length(ToWorld().y)}; }
+
+  const Affine& ToWorld() const {
+    if (toWorldIsStale) RefreshToWorld();
+    return toWorld;
+  }
+
+  // Components. T may also be an interface.
+
+  template <class T>
+  T& Add() {
+    return static_cast<T&>(Add(MakeComponent<T>));
+  }
+  Component& Add(ComponentFactory factory);
+
+  template <class T>
+  T* Get() const {
+    for (const auto& component : components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  T& GetOrAdd() {
+    T* existing = Get<T>();
+    return existing ? *existing : Add<T>();
+  }
+
+  // These three begin at the node itself and include inactive nodes.
+  template <class T>
+  T* GetAbove() const {
+    T* match = Get<T>();
+    return match || !parent ? match : parent->GetAbove<T>();
+  }
+
+  template <class T>
+  T* GetBelow() const {
+    T* match = Get<T>();
+    for (size_t i = 0; !match && i < children.size(); ++i) match = children[i]->GetBelow<T>();
+    return match;
+  }
+
+  template <class T>
+  std::vector<T*> GetAllBelow() {
+    std::vector<T*> matches;
+    ForEachBelow([&](Node& node) {
+      for (const auto& component : node.components) {
+        if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+      }
+    });
+    return matches;
+  }
+
+  // Parents before children. The visitor must not change the hierarchy.
+  template <class Visitor>
+  void ForEachBelow(Visitor&& visit) {
+    visit(*this);
+    for (Node* child : children) child->ForEachBelow(visit);
+  }
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+ private:
+  friend class Component;
+  friend class Scene;
+  friend class TemplateBuilder;
+
+  Node() = default;
+
+  // A node outside the scene, where no hook runs.
+  static Node& CreateDetached(std::string name, Node* parent);
+  Node& CloneDetached() const;
+  Component& AddSilently(ComponentFactory factory);
+
+  std::vector<Node*>& Siblings() const;
+  void Attach(Node* newParent);
+  void Detach();
+  void RefreshActive();
+  void ReconcileComponents();
+
+  void InvalidateToWorld();
+  void RefreshToWorld() const;
+
+  mutable Affine toWorld;
+  Vec2 localPosition{0};
+  Vec2 localScale{1};
+  Vec2 localRight{1, 0};  // of localRotation, so that moving needs no trigonometry
+  float localRotation = 0;
+  mutable bool toWorldIsStale = true;
+
+  bool activeSelf = true;
+  bool active = false;
+  bool isSceneRoot = false;
+  bool persistent = false;
+  bool dying = false;
+  int sceneIndex = 0;
+  Node* parent = nullptr;
+  std::vector<Node*> children;
+  std::vector<std::unique_ptr<Component>> components;
+};
+
+// Copies the component's node and returns the same component of the copy.
+Component& CloneComponent(const Component& original, Node* parent);
+
+template <class T>
+T& Clone(const T& original, Node* parent = nullptr) {
+  return static_cast<T&>(CloneComponent(original, parent));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct Value;
+
+// A smooth line through authored points, level beyond its ends. In content: [[0, 0], [0.5, 1], [1, 0]].
+class Curve {
+ public:
+  Curve() = default;
+  // In ascending order of x.
+  explicit Curve(std::vector<Vec2> points) : points(std::move(points)) {}
+
+  // 0 when there are no points.
+  float At(float x) const;
+  bool IsEmpty() const { return points.empty(); }
+
+  void Read(const Value& value);
+
+ private:
+  float SlopeAt(size_t index) const;
+
+  std::vector<Vec2> points;
+};

@@ -1,0 +1,71 @@
+// The workings behind Tween; the game has no need of this header.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/time/recycler.h"
+#include "engine/time/tween.h"
+
+struct TweenState {
+  Lifeline target;
+  std::function<TweenValue()> get;
+  std::function<void(TweenValue)> set;
+  std::function<void()> onComplete;
+  std::function<void()> onStep;
+
+  std::optional<TweenValue> start;
+  TweenValue end;
+  float seconds = 0;  // of one loop
+  float delay = 0;    // for a part of a sequence, its place on the timeline
+  float elapsed = 0;  // the delay included
+  int loops = 1;
+  Loop loopKind = Loop::Restart;
+  Ease ease = Ease::OutQuad;
+
+  int shownLoop = 0;
+  int rewinds = 0;  // lets a step notice that one of its callbacks rewound it
+  float lastPartAt = 0;
+  bool realTime = false;
+  bool kept = false;
+  bool playing = true;
+  bool listed = false;
+  bool begun = false;
+  bool finished = false;
+  bool isPart = false;
+};
+
+// One tween, or a sequence of them.
+struct TweenRecord : Recyclable, TweenState {
+  std::vector<TweenRecord*> parts;
+
+  float EndTime() const;
+  // Shows the state at that time, and completes when it is the end.
+  void Seek(float time);
+  void Rewind();
+
+ private:
+  void Show(float timeInLoop);
+  void RewindParts();
+};
+
+// Advances what is playing; paused tweens cost nothing.
+class TweenPlayer {
+ public:
+  TweenRecord& Make(const Object& target);
+  void Play(TweenRecord& tween);
+  void Discard(TweenRecord& tween);
+  void DiscardAllOf(const Object& target);
+
+  void Advance();
+  int LiveCount() const;
+
+ private:
+  void DiscardOrphans();
+
+  Recycler<TweenRecord> records;
+  std::vector<Ref<TweenRecord>> playing;
+  // A callback may discard the tween that is calling it, so records are reused only after the step.
+  std::vector<TweenRecord*> discarded;
+  size_t nextOrphanSearch = 64;
+};
