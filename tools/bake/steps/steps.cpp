@@ -5,6 +5,7 @@ Plan PlanEverything(const Path& project) {
   PlanMusic(plan);
   PlanSounds(plan);
 
+  PlanAtlases(plan);
   PlanDocuments(plan);
   return plan;
 }
