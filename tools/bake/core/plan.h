@@ -45,6 +45,7 @@ class Plan {
   explicit Plan(Path project) : project(std::move(project)) {}
 
   Path Content(const Path& relative) const { return project / "content" / relative; }
+  Path Sources() const { return project / "src"; }
 
   // Makes the jobs added from now on depend on the code that bakes them: files or folders of the project.
   void BakedBy(std::initializer_list<const char*> sources);

@@ -6,6 +6,7 @@ Plan PlanEverything(const Path& project) {
   PlanSounds(plan);
 
   PlanAtlases(plan);
+  PlanFonts(plan);
   PlanDocuments(plan);
   return plan;
 }

@@ -11,5 +11,7 @@ void PlanSounds(Plan& plan);
 
 void PlanDocuments(Plan& plan);
 
+void PlanFonts(Plan& plan);
+
 // Every step, the slow ones first so that they overlap with the rest.
 Plan PlanEverything(const Path& project);
