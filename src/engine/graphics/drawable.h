@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+#include "engine/graphics/sorting_layers.h"
+#include "engine/scene/component.h"
+
+class DrawList;
+class Material;
+class SortGroup;
+
+// A component that puts something into the picture while it is in play. Drawables go back to front by
+// sorting layer, then sorting order, then (on a layer sorted by y) the height of their node, and last
+// by when they entered play. An override of Enabled, Disabled or Reparented must call this class's.
+class Drawable : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // A world rectangle around all that Draw would add, for culling. By default it is never culled.
+  virtual Rect Bounds() const;
+  // Adds triangles in world coordinates. It must not switch drawables or cameras on or off.
+  virtual void Draw(DrawList& list) = 0;
+
+  SortingLayer sortingLayer;
+  int sortingOrder = 0;    // -32768 to 32767
+  Ref<Material> material;  // none is the default shader
+
+ protected:
+  void Enabled() override;
+  void Disabled() override;
+  void Reparented() override { groupsAreKnown = false; }
+
+  // An overlay belongs to no camera: it is drawn after them all, in screen pixels from the bottom left.
+  bool isOverlay = false;
+
+ private:
+  friend class DrawQueue;
+  friend class Renderer;
+  friend class SortGroup;
+
+  void FindGroups();
+
+  bool groupsAreKnown = false;
+  int listIndex = -1;
+  uint32_t serial = 0;
+  const SortGroup* holdingGroup = nullptr;  // the outermost that holds its members together
+  const SortGroup* looseGroup = nullptr;    // the nearest that does not
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class DrawList;
+
+// Turns a frame's draw list into a picture. The engine decides everything about order and batching;
+// a device only executes.
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+  virtual void Execute(const DrawList& list) = 0;
+};
+
+// Draws nothing, and so never asks a texture for its pixels.
+class NullGraphicsDevice final : public GraphicsDevice {
+ public:
+  void Execute(const DrawList&) override {}
+};

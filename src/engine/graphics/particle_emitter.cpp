@@ -1,0 +1,218 @@
+#include "engine/graphics/particle_emitter.h"
+
+#include "engine/core/random.h"
+#include "engine/graphics/bounds.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/time/time.h"
+
+REGISTER_COMPONENT(ParticleEmitter);
+
+namespace {
+
+template <class T>
+int PickIndex(const std::vector<T>& list) {
+  return CosmeticRandom().Int(0, static_cast<int>(list.size()));
+}
+
+float Signed() { return CosmeticRandom().Float(-1, 1); }
+
+}  // namespace
+
+void Spread::Read(const Value& value) {
+  Vec2 ends;
+  ReadValue(ends, value);
+  if (ends.x > ends.y) value.Fail("the smaller number comes first");
+  *this = {ends.x, ends.y};
+}
+
+float Spread::Pick() const { return least == most ? least : CosmeticRandom().Float(least, most); }
+
+void ParticleEmitter::Describe(Fields& fields) {
+  Drawable::Describe(fields);
+  fields("playOnEnable", playOnEnable);
+  fields("looping", looping);
+  fields("realTime", realTime);
+  fields("delay", delay);
+  fields("duration", duration);
+  fields("burst", burst);
+  fields("rate", rate);
+
+  fields("worldSpace", worldSpace);
+  fields("radius", radius);
+  fields("area", area);
+  fields("squash", squash);
+  fields("direction", direction);
+  fields("arc", arc);
+  fields("outward", outward);
+  fields("speed", speed);
+  fields("gravity", gravity);
+  fields("drag", drag);
+
+  fields("sprites", sprites);
+  fields("flipbook", flipbook);
+  fields("life", life);
+  fields("scale", scale);
+  fields("stretch", stretch);
+  fields("rotation", rotation);
+  fields("spin", spin);
+  fields("alignToMotion", alignToMotion);
+  fields("randomFlip", randomFlip);
+  fields("color", color);
+  fields("palette", palette);
+  fields("glow", glow);
+  fields("scaleOverLife", scaleOverLife);
+  fields("alphaOverLife", alphaOverLife);
+  fields("colorOverLife", colorOverLife);
+}
+
+template <class Visitor>
+void ParticleEmitter::ForEachEmitter(Visitor visit) const {
+  node().ForEachBelow([&](Node& below) {
+    for (const auto& component : below.Components()) {
+      if (auto* emitter = dynamic_cast<ParticleEmitter*>(component.get())) visit(*emitter);
+    }
+  });
+}
+
+void ParticleEmitter::Play() {
+  ForEachEmitter([](ParticleEmitter& emitter) {
+    if (!std::exchange(emitter.paused, false) && emitter.IsInPlay()) emitter.Restart();
+  });
+}
+
+void ParticleEmitter::Pause() {
+  ForEachEmitter(
+      [](ParticleEmitter& emitter) { emitter.paused = emitter.emitting || emitter.ParticleCount(); });
+}
+
+void ParticleEmitter::Stop() {
+  ForEachEmitter([](ParticleEmitter& emitter) { emitter.emitting = emitter.paused = false; });
+}
+
+void ParticleEmitter::Clear() {
+  ForEachEmitter([](ParticleEmitter& emitter) { emitter.particles.clear(); });
+}
+
+bool ParticleEmitter::IsAlive() const {
+  bool alive = false;
+  ForEachEmitter(
+      [&](const ParticleEmitter& emitter) { alive |= emitter.emitting || emitter.ParticleCount(); });
+  return alive;
+}
+
+void ParticleEmitter::Created() {
+  std::erase_if(sprites, [](const Ref<Sprite>& sprite) { return !sprite; });
+  const float bursts = looping && duration > 0 ? std::ceil(life.most / duration) + 1 : 1;
+  particles.reserve(static_cast<size_t>(std::max(burst.most * bursts + rate * life.most + 2, 0.f)));
+  for (const Ref<Sprite>& sprite : sprites) {
+    const Rect box = sprite->UnitBox();
+    spriteReach = std::max(spriteReach, Length(glm::max(-box.min, box.max) * stretch));
+  }
+}
+
+void ParticleEmitter::Enabled() {
+  Drawable::Enabled();
+  if (playOnEnable) Restart();
+}
+
+void ParticleEmitter::Disabled() {
+  Drawable::Disabled();
+  particles.clear();
+  emitting = paused = false;
+}
+
+void ParticleEmitter::Restart() {
+  emitting = burstIsDue = !sprites.empty();
+  clock = -delay;
+  owed = 0;
+}
+
+void ParticleEmitter::LateFrame() {
+  const float seconds = realTime ? Time::RealDelta() : Time::Delta();
+  if (paused || seconds <= 0) return;
+  if (!particles.empty()) Advance(seconds);
+  if (emitting) Emit(seconds);
+}
+
+void ParticleEmitter::Emit(float seconds) {
+  clock += seconds;
+  if (clock <= 0) return;
+  if (std::exchange(burstIsDue, false)) owed += std::round(burst.Pick());
+  owed += rate * seconds;
+  for (; owed >= 1; --owed) Spawn();
+  if (clock + Time::kTolerance < duration) return;
+  emitting = burstIsDue = looping;
+  clock = std::max(clock - duration, 0.f);
+}
+
+void ParticleEmitter::Spawn() {
+  const Vec2 aim = DirectionAt(direction + arc / 2 * Signed());
+  const Vec2 side = outward ? aim : DirectionAt(180 * Signed());
+  // Picked by area, so that a disc is covered evenly.
+  const float distance = std::sqrt(Spread{radius.least * radius.least, radius.most * radius.most}.Pick());
+  Particle particle{.position = side * distance * squash + area / 2.f * Vec2{Signed(), Signed()},
+                    .velocity = aim * squash * speed.Pick(),
+                    .heading = aim,
+                    .age = 0,
+                    .ageing = 1 / std::max(life.Pick(), Time::kTolerance),
+                    .scale = scale.Pick(),
+                    .rotation = rotation.Pick(),
+                    .spin = spin.Pick(),
+                    .color = palette.empty() ? color : color * palette[PickIndex(palette)],
+                    .spriteIndex = PickIndex(sprites),
+                    .mirrored = randomFlip && Signed() < 0};
+  if (worldSpace) {
+    const Affine& toWorld = node().ToWorld();
+    particle.position = toWorld.Point(particle.position);
+    particle.velocity = toWorld.Vector(particle.velocity);
+    particle.heading = Normalized(toWorld.Vector(aim));
+    particle.scale *= Length(toWorld.x);
+  }
+  particles.push_back(particle);
+}
+
+void ParticleEmitter::Advance(float seconds) {
+  const float kept = 1 / (1 + drag * seconds);
+  for (Particle& particle : particles) {
+    particle.age += particle.ageing * seconds;
+    particle.velocity = (particle.velocity + gravity * seconds) * kept;
+    particle.position += particle.velocity * seconds;
+    particle.rotation += particle.spin * seconds;
+    if (!alignToMotion) continue;
+    if (const Vec2 heading = Normalized(particle.velocity); heading != Vec2(0)) particle.heading = heading;
+  }
+  std::erase_if(particles, [](const Particle& particle) { return particle.age >= 1; });
+}
+
+Affine ParticleEmitter::SpaceToWorld() const { return worldSpace ? Affine{} : node().ToWorld(); }
+
+Rect ParticleEmitter::Bounds() const {
+  // Pooled effects stay in play long after their last particle; nothing overlaps an inverted rectangle.
+  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+  if (particles.empty()) return bounds;
+  for (const Particle& particle : particles) {
+    const float reach = std::abs(scaleOverLife.Scale(particle.scale, particle.age)) * spriteReach;
+    bounds = Union(bounds, Rect::Around(particle.position, Vec2(reach)));
+  }
+  return BoundsOf(bounds, SpaceToWorld());
+}
+
+// From the sprite's pixels to the space that the particles live in.
+Affine ParticleEmitter::PlacementOf(const Particle& particle) const {
+  Vec2 right = alignToMotion ? particle.heading : Vec2(1, 0);
+  if (particle.rotation != 0) right = Rotated(right, particle.rotation);
+  const float size = scaleOverLife.Scale(particle.scale, particle.age) / Sprite::kPixelsPerUnit;
+  const float width = size * (particle.mirrored ? -stretch.x : stretch.x);
+  return {right * width, Perpendicular(right) * size * stretch.y, particle.position};
+}
+
+void ParticleEmitter::Draw(DrawList& list) {
+  const Affine toWorld = SpaceToWorld();
+  for (const Particle& particle : particles) {
+    Color tint = colorOverLife.Scale(particle.color, particle.age);
+    tint.a = alphaOverLife.Scale(tint.a, particle.age);
+    const size_t index = flipbook ? static_cast<size_t>(particle.age * sprites.size()) : particle.spriteIndex;
+    list.AddSprite(*sprites[std::min(index, sprites.size() - 1)], toWorld * PlacementOf(particle),
+                   Premultiply(tint, glow), material.Get());
+  }
+}

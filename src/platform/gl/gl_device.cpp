@@ -1,0 +1,187 @@
+#include "platform/gl/gl_device.h"
+
+#include <cmath>
+#include <cstddef>
+#include <list>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/letterbox.h"
+#include "engine/graphics/material.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gl_textures.h"
+
+namespace {
+
+constexpr GLuint kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr int kIndicesPerQuad = std::size(kQuadIndices);
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void Scissor(const Rect& pixels) {
+  const glm::ivec2 corner = glm::round(pixels.min);
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.max)) - corner, 0);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Clear(const Rect& pixels, Color color) {
+  Scissor(pixels);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// How the view of a pass lies on its target.
+struct Projection {
+  Rect PixelsOf(const Rect& area) const {
+    const Vec2 a = viewport.Center() + (area.min - center) * scale * viewport.Size() / 2.f;
+    const Vec2 b = viewport.Center() + (area.max - center) * scale * viewport.Size() / 2.f;
+    return {glm::min(a, b), glm::max(a, b)};
+  }
+
+  Rect viewport;
+  Vec2 center;
+  Vec2 scale;  // to clip space; y is negative for a texture, whose first row is its top
+};
+
+}  // namespace
+
+class GlDevice::Executor {
+ public:
+  Executor() {
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    Describe(GlProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    Describe(GlProgram::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    Describe(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+  }
+
+  ~Executor() {
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &layout);
+  }
+
+  void Execute(const DrawList& list, Vec2 surfaceSize) {
+    Upload(list.vertices());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Clear({{0, 0}, surfaceSize}, {0, 0, 0, 1});
+    for (const DrawList::Pass& pass : list.passes()) {
+      const Projection projection = Begin(pass, Letterbox(list.screenSize(), surfaceSize));
+      for (const DrawList::Batch& batch : list.batches().subspan(pass.firstBatch, pass.batchCount)) {
+        Draw(batch, projection, list.globals());
+      }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+ private:
+  static void Describe(GLuint attribute, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+  }
+
+  void Upload(std::span<const Vertex> vertices) {
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    if (vertices.size() <= indexedVertices) return;
+    indexedVertices = 2 * vertices.size();
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < indexedVertices; first += 4) {
+      for (GLuint corner : kQuadIndices) indices.push_back(first + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+  }
+
+  Projection Begin(const DrawList::Pass& pass, const Rect& screenPixels) {
+    Projection projection{screenPixels, pass.view.Center(), 2.f / pass.view.Size()};
+    if (pass.target) {
+      projection.viewport = {{0, 0}, Vec2(pass.target->width(), pass.target->height())};
+      projection.scale.y *= -1;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? textures.FramebufferOf(*pass.target) : 0);
+    const glm::ivec2 corner = projection.viewport.min, size = projection.viewport.Size();
+    glViewport(corner.x, corner.y, size.x, size.y);
+    if (pass.clear) Clear(projection.viewport, *pass.clear);
+    return projection;
+  }
+
+  void Draw(const DrawList::Batch& batch, const Projection& projection, const ShaderValues* globals) {
+    const auto& [texture, material, shaderPass, opaque] = batch.state;
+    const GlProgram& program = ProgramOf(material ? material->shader() : Shader::Default(), shaderPass);
+    const Rect& viewport = projection.viewport;
+    glUseProgram(program.id);
+    glUniform4f(program.view, projection.center.x, projection.center.y, projection.scale.x,
+                projection.scale.y);
+    glUniform4f(program.viewport, viewport.min.x, viewport.min.y, viewport.Size().x,
+                std::copysign(viewport.Size().y, projection.scale.y));
+    if (texture) glUniform2f(program.texel, 1.f / texture->width(), 1.f / texture->height());
+    SetParameters(program, material, globals);
+    glActiveTexture(GL_TEXTURE0);
+    textures.Bind(texture);
+
+    Scissor(batch.clip ? projection.PixelsOf(*batch.clip) : viewport);
+    opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT,
+                   Offset(sizeof(kQuadIndices) * batch.firstQuad));
+  }
+
+  void SetParameters(const GlProgram& program, const Material* material, const ShaderValues* globals) {
+    const ShaderValues::Entry unset;
+    GLint unit = 0;
+    for (const auto& [name, location, type] : program.parameters) {
+      const ShaderValues::Entry* value = material ? material->Find(name) : nullptr;
+      if (!value && globals) value = globals->Find(name);
+      if (!value) value = &unset;
+      if (type == GL_SAMPLER_2D) {
+        glActiveTexture(GL_TEXTURE0 + ++unit);
+        textures.Bind(value->texture.Get());
+        glUniform1i(location, unit);
+      } else if (type == GL_FLOAT) {
+        glUniform1f(location, value->numbers[0]);
+      } else {
+        glUniform4fv(location, 1, value->numbers.data());
+      }
+    }
+  }
+
+  const GlProgram& ProgramOf(const Shader& shader, int pass) {
+    for (const GlProgram& program : programs) {
+      if (&program.shader == &shader && program.pass == pass) return program;
+    }
+    return programs.emplace_back(shader, pass);
+  }
+
+  GlTextures textures;
+  std::list<GlProgram> programs;
+  GLuint layout = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  size_t indexedVertices = 0;
+};
+
+GlDevice::GlDevice(int surfaceWidth, int surfaceHeight)
+    : width(surfaceWidth), height(surfaceHeight), executor(std::make_unique<Executor>()) {}
+
+GlDevice::~GlDevice() = default;
+
+void GlDevice::Resize(int surfaceWidth, int surfaceHeight) {
+  width = surfaceWidth;
+  height = surfaceHeight;
+}
+
+void GlDevice::Execute(const DrawList& list) { executor->Execute(list, Vec2(width, height)); }
+
+ImageData GlDevice::ReadPixels() const {
+  ImageData image(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));
+  }
+  for (Rgba8& pixel : image.pixels) pixel.a = 255;
+  return image;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+
+#include "engine/graphics/texture.h"
+
+// Puts textures on the GPU when they are first drawn and keeps edited ones up to date.
+class GlTextures {
+ public:
+  GlTextures();
+
+  // Binds to the active texture unit. Null binds plain white.
+  void Bind(const Texture* texture);
+  GLuint FramebufferOf(const RenderTexture& texture);
+
+ private:
+  struct Copy;
+  struct Alive {};
+
+  Copy& BindCopy(const Texture& texture);
+
+  // Textures may outlive the device. Their copies watch this, and leave an ended context alone.
+  std::shared_ptr<Alive> alive = std::make_shared<Alive>();
+  BakedTexture white;
+};

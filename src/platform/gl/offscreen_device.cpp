@@ -1,0 +1,52 @@
+#include "platform/gl/offscreen_device.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace {
+
+void Require(bool succeeded) {
+  if (!succeeded) throw std::runtime_error(std::string("cannot draw off screen: ") + SDL_GetError());
+}
+
+// Starts the video subsystem alone, which leaves the process's signal handlers as they are.
+struct OffscreenVideo {
+  OffscreenVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Require(SDL_VideoInit("offscreen") == 0);
+  }
+  ~OffscreenVideo() { SDL_VideoQuit(); }
+};
+
+}  // namespace
+
+struct OffscreenDevice::Context {
+  Context(int width, int height) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+      SDL_GL_SetAttribute(channel, 8);
+    }
+    window.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    Require(window != nullptr);
+    gl.reset(SDL_GL_CreateContext(window.get()));
+    Require(gl != nullptr);
+  }
+
+  OffscreenVideo video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, void (*)(void*)> gl{nullptr, SDL_GL_DeleteContext};
+};
+
+OffscreenDevice::OffscreenDevice(int width, int height)
+    : context(std::make_unique<Context>(width, height)), device(width, height) {}
+
+OffscreenDevice::~OffscreenDevice() = default;
+
+ImageData OffscreenDevice::Capture(const DrawList& list) {
+  device.Execute(list);
+  return device.ReadPixels();
+}
