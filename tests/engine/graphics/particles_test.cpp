@@ -1,0 +1,99 @@
+#include "engine/core/random.h"
+#include "engine/graphics/graphics_test.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/trail.h"
+#include "engine/time/time.h"
+
+namespace {
+
+class ParticlesTest : public GraphicsTest {
+ protected:
+  ParticleEmitter& Emitter(const std::string& fields, Node* parent = nullptr) {
+    return *Place("ParticleEmitter: {sprites: [Atlas/A/flag], " + fields + "}", {0, 0}, parent)
+                .Get<ParticleEmitter>();
+  }
+};
+
+TEST_F(ParticlesTest, AnEffectLivesUntilItsLastChildHasEnded) {
+  ParticleEmitter& flash = Emitter("playOnEnable: false, burst: 5, duration: 0, life: 0.1");
+  ParticleEmitter& smoke = Emitter("playOnEnable: false, delay: 0.5, rate: 20, life: 2", &flash.node());
+  EXPECT_FALSE(flash.IsAlive());
+  flash.Play();
+  Step();
+  EXPECT_EQ(flash.ParticleCount(), 5);
+  RunFor(0.4f);
+  EXPECT_EQ(flash.ParticleCount() + smoke.ParticleCount(), 0);
+  EXPECT_TRUE(flash.IsAlive());
+  RunFor(1.5f);
+  EXPECT_NEAR(smoke.ParticleCount(), 20, 1);
+  RunFor(2);
+  EXPECT_FALSE(flash.IsAlive());
+}
+
+TEST_F(ParticlesTest, PauseAndStoppedTimeFreezeItAndStopLetsItRunOut) {
+  ParticleEmitter& fire = Emitter("looping: true, duration: 0.2, rate: 30, life: 0.5, speed: 2");
+  RunFor(1);
+  const std::vector<Rect> frozen = Quads();
+  ASSERT_FALSE(frozen.empty());
+  fire.Pause();
+  Step(10);
+  fire.Play();
+  Time::SetScale(0);
+  Step(10);
+  EXPECT_EQ(Quads(), frozen);
+
+  Time::SetScale(1);
+  fire.Stop();
+  Step();
+  EXPECT_TRUE(fire.IsAlive());
+  RunFor(0.6f);
+  EXPECT_FALSE(fire.IsAlive());
+}
+
+TEST_F(ParticlesTest, FollowsAPlacementMadeAfterPlayAndWorldParticlesStayBehind) {
+  for (const bool worldSpace : {false, true}) {
+    ParticleEmitter& flash = Emitter(std::string("burst: 1, arc: 0, speed: 1, life: 9, worldSpace: ") +
+                                     (worldSpace ? "true" : "false"));
+    flash.node().SetRotation(90);
+    flash.node().SetLocalScale(2);
+    Step();
+    flash.node().SetPosition({3, 0});
+    RunFor(1);
+    const Rect quad = Quads().at(0);
+    EXPECT_LT(Distance(quad.Center(), {worldSpace ? 0 : 3, 2}), 0.05f);
+    EXPECT_NEAR(quad.Size().x, 2, 1e-3f);
+    flash.node().SetActive(false);
+    EXPECT_EQ(flash.ParticleCount(), 0);
+  }
+}
+
+TEST_F(ParticlesTest, LeavesTheGamesRandomSourceAlone) {
+  RandomSource before = Random();
+  Emitter("burst: [5, 9], speed: [1, 2]");
+  Step(5);
+  EXPECT_EQ(Random().Float(), before.Float());
+}
+
+TEST_F(ParticlesTest, ATrailRunsOutOnceItsNodeRestsAndDoesNotSpanAReuse) {
+  Trail& trail = *Place("Trail: {seconds: 0.5, spacing: 0.2}").Get<Trail>();
+  const auto walk = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      trail.node().Move({0.05f, 0});
+      Step();
+    }
+  };
+  walk(60);
+  EXPECT_NEAR(Quads().front().min.x, 1.5f, 0.3f);
+  EXPECT_NEAR(Quads().back().max.x, 3, 1e-3f);
+  RunFor(0.55f);
+  EXPECT_EQ(trail.PointCount(), 0);
+
+  walk(5);
+  trail.node().SetActive(false);
+  trail.node().SetPosition({-4, 0});
+  trail.node().SetActive(true);
+  walk(5);
+  EXPECT_LT(trail.Bounds().max.x, -3);
+}
+
+}  // namespace
