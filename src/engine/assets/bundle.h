@@ -20,6 +20,7 @@ class Bundle : public Asset {
   std::string file;
   Value document;
   std::map<std::string, Ref<Object>> built;
+  std::vector<std::unique_ptr<RawAsset>> texts;
 };
 
 // The table that lists every bundle with the bundles that it needs directly.

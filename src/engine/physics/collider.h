@@ -33,12 +33,14 @@ class Collider : public Component {
  protected:
   void Enabled() override;
   void Disabled() override;
+  void Destroyed() override;
 
  private:
   friend class Physics;
 
   Ref<Body> body;
   uint64_t stint = 0;  // numbers each time in play; 0 while out of it
+  int64_t touchedInStep = -2;
   int listIndex = -1;
 };
 

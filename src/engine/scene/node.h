@@ -18,6 +18,7 @@ class Node final : public Object {
   // Copies a live node or a template, keeping its local transform. Described fields are copied, and
   // references into the copied tree are pointed at the copy.
   Node& Clone(Node* newParent = nullptr) const;
+  static Component& CloneComponent(const Component& original, Node* parent);
 
   // At the end of the frame.
   void Destroy();
@@ -149,7 +150,8 @@ class Node final : public Object {
   std::vector<Node*>& Siblings() const;
   void Attach(Node* newParent);
   void Detach();
-  void RefreshActive();
+  // Answers whether anything changed.
+  bool RefreshActive();
   void ReconcileComponents();
 
   void InvalidateToWorld();
@@ -174,9 +176,7 @@ class Node final : public Object {
 };
 
 // Copies the component's node and returns the same component of the copy.
-Component& CloneComponent(const Component& original, Node* parent);
-
 template <class T>
 T& Clone(const T& original, Node* parent = nullptr) {
-  return static_cast<T&>(CloneComponent(original, parent));
+  return static_cast<T&>(Node::CloneComponent(original, parent));
 }

@@ -1,0 +1,42 @@
+#include "engine/core/log.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "engine/core/world_local.h"
+
+namespace {
+
+struct LogState {
+  Signal<LogLevel, std::string_view> onLine;
+  int errors = 0;
+  int exceptions = 0;
+  bool enabled = true;
+  bool forced = false;
+};
+
+LogState& State() { return WorldLocal<LogState>(); }
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& state = State();
+  state.errors += level == LogLevel::Error || level == LogLevel::Assertion;
+  state.exceptions += level == LogLevel::Exception;
+  if (state.enabled || state.forced) fmt::print(stderr, "[{}] {}\n", EnumName(level), text);
+  state.onLine(level, text);
+}
+
+void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args) {
+  fmt::memory_buffer text;
+  fmt::vformat_to(fmt::appender(text), format, args);
+  Write(level, {text.data(), text.size()});
+}
+
+void Log::SetOutputEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::IsOutputEnabled() { return State().enabled; }
+void Log::ForceOutput(bool forced) { State().forced = forced; }
+Signal<LogLevel, std::string_view>& Log::OnLine() { return State().onLine; }
+int Log::ErrorCount() { return State().errors; }
+int Log::ExceptionCount() { return State().exceptions; }

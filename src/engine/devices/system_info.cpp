@@ -1,0 +1,3 @@
+#include "engine/devices/system_info.h"
+
+std::string ApplicationVersion() { return APPLICATION_VERSION; }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/grid.h"
+#include "engine/physics/shape.h"
+
+class Collider;
+
+// The solid colliders or the triggers of one layer, as they stand in the present step. Small ones are
+// found through a grid of their centres; the few large ones (a boss, a laser, a wall) are kept apart, so
+// that they do not coarsen it.
+class ColliderGroup {
+ public:
+  struct Member {
+    Shape shape;
+    Collider* collider;
+    uint64_t stint;
+    float give;  // how readily it is pushed: 1 / mass, or 0
+    Vec2 unpushed;  // the centre at the start of the step
+  };
+
+  void Clear();
+  void Add(const Member& member);
+  size_t Size() const { return small.size() + large.size(); }
+
+  // Pushes the members out of each other, or out of another group's.
+  void PushApart();
+  void PushApartFrom(ColliderGroup& other);
+
+  template <class Visitor>
+  void ForEach(Visitor&& visit) {
+    for (Member& member : small) visit(member);
+    for (Member& member : large) visit(member);
+  }
+
+  // Visits at least every member that overlaps the area. Members must not move meanwhile.
+  template <class Visitor>
+  void ForEachNear(const Rect& area, Visitor&& visit) {
+    ForEachSmallNear(area, visit);
+    for (Member& member : large) visit(member);
+  }
+
+  // Visits at least every overlapping pair, once, with this group's member first.
+  template <class Visitor>
+  void ForEachPairWith(ColliderGroup& other, Visitor&& visit) {
+    if (&other == this) {
+      ForEach([&](Member& a) {
+        ForEachNear(a.shape.Bounds(), [&](Member& b) {
+          if (a.stint < b.stint) visit(a, b);
+        });
+      });
+    } else if (Size() <= other.Size()) {
+      ForEach([&](Member& a) { other.ForEachNear(a.shape.Bounds(), [&](Member& b) { visit(a, b); }); });
+    } else {
+      other.ForEach([&](Member& b) { ForEachNear(b.shape.Bounds(), [&](Member& a) { visit(a, b); }); });
+    }
+  }
+
+ private:
+  // A couple of look-ups cost less than building the grid.
+  static constexpr int kScansBeforeIndexing = 2;
+
+  template <class Visitor>
+  void ForEachSmallNear(const Rect& area, Visitor&& visit) {
+    const Rect centers{area.min - reach, area.max + reach};
+    const auto visitRun = [&](int begin, int end) {
+      for (int i = begin; i < end; ++i) {
+        if (centers.Contains(small[i].shape.center)) visit(small[i]);
+      }
+    };
+    if (!isIndexed && ++scans <= kScansBeforeIndexing) return visitRun(0, static_cast<int>(small.size()));
+    Index();
+    grid.ForEachRun(centers, visitRun);
+  }
+
+  void Index();
+
+  std::vector<Member> small;  // in the grid's order while indexed
+  std::vector<Member> large;
+  float reach = 0;  // the farthest that a small member extends from its centre
+  int scans = 0;
+  bool isIndexed = false;
+
+  Grid grid;
+  std::vector<Vec2> centers;
+  std::vector<Member> sorted;
+};

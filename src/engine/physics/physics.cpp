@@ -1,0 +1,167 @@
+#include "engine/physics/physics.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/world_local.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/node.h"
+
+namespace {
+
+using Member = ColliderGroup::Member;
+
+constexpr int kPushPasses = 2;
+
+}  // namespace
+
+void Physics::Add(Collider& collider) {
+  collider.stint = ++lastStint;
+  collider.listIndex = static_cast<int>(colliders.size());
+  colliders.push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+  colliders[collider.listIndex] = nullptr;
+  collider.stint = 0;
+}
+
+// A destroyed collider cannot be shown to anyone in the next step, so its contacts end here.
+void Physics::Forget(Collider& collider) {
+  if (collider.touchedInStep < stepCount - 1) return;
+  for (size_t i = 0; i < reported.size(); ++i) {
+    const Contact contact = reported[i];
+    if (contact.older.collider == &collider) ReportExit(contact.newer, contact.older);
+    if (contact.newer.collider == &collider) ReportExit(contact.older, contact.newer);
+  }
+}
+
+void Physics::Step() {
+  ++stepCount;
+  Gather();
+  PushApart();
+  FindContacts();
+  ReportContacts();
+}
+
+void Physics::Gather() {
+  for (Layer& layer : layers) {
+    layer.solids.Clear();
+    layer.triggers.Clear();
+  }
+
+  std::erase(colliders, nullptr);
+  uint32_t occupied = 0;
+  int index = 0;
+  for (Collider* collider : colliders) {
+    collider->listIndex = index++;
+    const Shape shape = collider->WorldShape();
+    if (!std::isfinite(shape.center.x + shape.center.y)) continue;
+
+    const Body* body = collider->body.Get();
+    const float give = body && body->IsInPlay() && body->mass > 0 ? 1 / body->mass : 0;
+    Layer& layer = layers[collider->node().layer];
+    (collider->isTrigger ? layer.triggers : layer.solids).Add({shape, collider, collider->stint, give, shape.center});
+    occupied |= 1u << collider->node().layer;
+  }
+
+  meetings.clear();
+  for (int a = 0; a < Layers::kMaxCount; ++a) {
+    if (!LayerMask{occupied}.Has(a)) continue;
+    const LayerMask met{Layers::Current().MetBy(a).bits & occupied};
+    for (int b = a; b < Layers::kMaxCount; ++b) {
+      if (met.Has(b)) meetings.emplace_back(&layers[a], &layers[b]);
+    }
+  }
+}
+
+// Triggers keep the places that they were gathered at: a push shows in them one step later.
+void Physics::PushApart() {
+  for (int pass = 0; pass < kPushPasses; ++pass) {
+    for (const auto& [a, b] : meetings) {
+      if (a == b) a->solids.PushApart();
+    }
+    // Last, so that the player and the walls have the final word.
+    for (const auto& [a, b] : meetings) {
+      if (a != b) a->solids.PushApartFrom(b->solids);
+    }
+  }
+  for (Layer& layer : layers) {
+    layer.solids.ForEach([](Member& member) {
+      if (member.shape.center != member.unpushed) member.collider->node().Move(member.shape.center - member.unpushed);
+    });
+  }
+}
+
+void Physics::FindContacts() {
+  contacts.clear();
+
+  const auto test = [this](const Member& a, const Member& b) {
+    if (!Separation(a.shape, b.shape) || &a.collider->node() == &b.collider->node()) return;
+    Contact contact{{a.stint, a.collider}, {b.stint, b.collider}};
+    if (a.stint > b.stint) std::swap(contact.older, contact.newer);
+    contacts.push_back(contact);
+  };
+  for (const auto& [a, b] : meetings) {
+    a->triggers.ForEachPairWith(b->triggers, test);
+    a->triggers.ForEachPairWith(b->solids, test);
+    if (a != b) a->solids.ForEachPairWith(b->triggers, test);
+  }
+  std::sort(contacts.begin(), contacts.end());
+}
+
+void Physics::ReportContacts() {
+  const auto holds = [](const std::vector<Contact>& list, const Contact& contact) {
+    return std::binary_search(list.begin(), list.end(), contact);
+  };
+
+  for (const Contact& contact : reported) {
+    if (holds(contacts, contact)) continue;
+    ReportExit(contact.older, contact.newer);
+    ReportExit(contact.newer, contact.older);
+  }
+
+  // A contact that an earlier callback ended before anyone heard of it is forgotten, exit and all.
+  size_t kept = 0;
+  for (const Contact& contact : contacts) {
+    const bool isNew = !holds(reported, contact);
+    if (isNew && !(contact.older.IsInPlay() && contact.newer.IsInPlay())) continue;
+    for (const Contact::Side* side : {&contact.older, &contact.newer}) {
+      if (side->collider) side->collider->touchedInStep = stepCount;
+    }
+    ReportTouch(contact.older, contact.newer, isNew);
+    ReportTouch(contact.newer, contact.older, isNew);
+    contacts[kept++] = contact;
+  }
+  contacts.resize(kept);
+  reported.swap(contacts);
+}
+
+void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other, bool isNew) {
+  if (!side.IsInPlay()) return;
+  const auto& components = side.collider->node().Components();
+  for (size_t i = 0; side.IsInPlay() && other.IsInPlay() && i < components.size(); ++i) {
+    Component& component = *components[i];
+    if (isNew) {
+      Guarded([&] { component.TriggerEntered(*other.collider); });
+    } else if (component.Uses(Component::kTriggerStayed)) {
+      Guarded([&] { component.TriggerStayed(*other.collider); });
+    }
+  }
+}
+
+void Physics::ReportExit(const Contact::Side& side, const Contact::Side& other) {
+  if (!side.IsInPlay()) return;
+  const auto& components = side.collider->node().Components();
+  for (size_t i = 0; side.IsInPlay() && other.collider && i < components.size(); ++i) {
+    Guarded([&] { components[i]->TriggerExited(*other.collider); });
+  }
+}
+
+void OverlapCircle(Vec2 center, float radius, std::vector<Collider*>& found, LayerMask layers) {
+  found.clear();
+  const Shape circle = Shape::Circle(center, radius);
+  for (Collider* collider : WorldLocal<Physics>().Colliders()) {
+    if (collider && layers.Has(collider->node().layer) && Separation(circle, collider->WorldShape())) {
+      found.push_back(collider);
+    }
+  }
+}

@@ -1,0 +1,118 @@
+#include "engine/scene/scene.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/errors.h"
+
+void Scene::Load(std::string_view templatePath) {
+  const Node* source = LoadResource<Node>(templatePath);
+  if (!source) throw FatalError("The scene " + std::string(templatePath) + " is missing from the assets");
+
+  for (Node* root : std::vector(roots)) {
+    if (!root->persistent) root->DestroyNow();
+  }
+
+  // All roots are in place before the first hook runs, so that they can find each other.
+  Node& holder = source->CloneDetached();
+  const std::vector<Node*> newRoots = holder.children;
+  for (Node* root : newRoots) {
+    root->Detach();
+    root->Attach(nullptr);
+    root->RefreshActive();
+  }
+  holder.DestroyNow();
+  for (Node* root : newRoots) root->ReconcileComponents();
+}
+
+void Scene::EnterPlay(Component& component) {
+  if (!component.started) return unstarted.push_back(&component);
+  for (int hook = 0; hook < Component::kTickHooks; ++hook) {
+    if (!component.Uses(static_cast<Component::Hook>(hook))) continue;
+    component.tickIndex[hook] = static_cast<int>(ticking[hook].size());
+    ticking[hook].push_back(&component);
+  }
+}
+
+void Scene::LeavePlay(Component& component) {
+  for (int hook = 0; hook < Component::kTickHooks; ++hook) {
+    const int index = std::exchange(component.tickIndex[hook], -1);
+    if (index >= 0) ticking[hook][index] = nullptr;
+  }
+}
+
+void Scene::RunStarted() {
+  // The list may grow meanwhile.
+  for (size_t i = 0; i < unstarted.size(); ++i) {
+    Component* component = unstarted[i].Get();
+    if (!component || !component->inPlay || component->started) continue;
+    component->started = true;
+    EnterPlay(*component);
+    Guarded([component] { component->Started(); });
+  }
+  unstarted.clear();
+}
+
+void Scene::Tick(Component::Hook hook) {
+  constexpr void (Component::*kHooks[])() = {&Component::Frame, &Component::LateFrame, &Component::Gui};
+  std::vector<Component*>& list = ticking[hook];
+
+  // What enters play during the pass waits for the next. Gaps are closed on the way.
+  size_t kept = 0;
+  for (size_t i = 0, due = list.size(); i < list.size(); ++i) {
+    if (i < due && list[i]) Guarded([&] { (list[i]->*kHooks[hook])(); });
+    Component* component = std::exchange(list[i], nullptr);
+    if (!component) continue;
+    component->tickIndex[hook] = component->Uses(hook) ? static_cast<int>(kept) : -1;
+    if (component->Uses(hook)) list[kept++] = component;
+  }
+  list.resize(kept);
+}
+
+void Scene::DestroyDoomed() {
+  while (!doomedComponents.empty() || !doomedNodes.empty()) {
+    for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
+      if (component) component->DestroyNow();
+    }
+    for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
+      if (node) node->DestroyNow();
+    }
+  }
+  remains.clear();
+}
+
+void Scene::Release(Node& node) {
+  const int index = node.sceneIndex;
+  std::swap(nodes[index], nodes.back());
+  nodes[index]->sceneIndex = index;
+  remains.push_back(std::move(nodes.back()));
+  nodes.pop_back();
+}
+
+std::vector<Ref<Component>> Scene::CreatedComponents() const {
+  std::vector<Ref<Component>> created;
+  for (Node* root : roots) {
+    for (Component* component : root->GetAllBelow<Component>()) {
+      if (component->nodeInPlay) created.push_back(component);
+    }
+  }
+  return created;
+}
+
+void Scene::NotifyPaused(bool paused) {
+  for (const Ref<Component>& component : CreatedComponents()) {
+    if (component) Guarded([&] { component->AppPaused(paused); });
+  }
+}
+
+void Scene::NotifyQuitting() {
+  for (const Ref<Component>& component : CreatedComponents()) {
+    if (component) Guarded([&] { component->AppQuitting(); });
+  }
+}
+
+void Scene::DestroyAll() {
+  // Everything leaves play first, while the managers that it reports to are still there.
+  for (Node* root : std::vector(roots)) root->SetActive(false);
+  while (!roots.empty()) roots.back()->DestroyNow();
+  DestroyDoomed();
+  nodes.clear();
+}

@@ -1,0 +1,128 @@
+#include "engine/time/tween_player.h"
+
+#include <limits>
+
+#include "engine/core/errors.h"
+#include "engine/time/time.h"
+
+float TweenRecord::EndTime() const {
+  return loops == kForever ? std::numeric_limits<float>::infinity() : delay + seconds * static_cast<float>(loops);
+}
+
+void TweenRecord::Seek(float time) {
+  if (time < delay - Time::kTolerance || !target.IsAlive()) return;
+  const bool atEnd = time >= EndTime() - Time::kTolerance;
+  if (atEnd && finished) return;
+
+  const float played = std::max(time - delay, 0.0f);
+  const int loop = atEnd ? loops - 1 : seconds > 0 ? static_cast<int>(played / seconds) : 0;
+  const float timeInLoop = atEnd ? seconds : played - static_cast<float>(loop) * seconds;
+  const bool backwards = loopKind == Loop::Yoyo && loop % 2 == 1;
+  const int rewindsBefore = rewinds;
+
+  if (std::exchange(shownLoop, loop) != loop && !parts.empty() && loopKind == Loop::Restart) {
+    Show(seconds);
+    RewindParts();
+  }
+  begun = true;
+  Show(backwards ? seconds - timeInLoop : timeInLoop);
+  if (onStep && !IsGone()) onStep();
+  if (IsGone() || !target.IsAlive() || rewinds != rewindsBefore) return;
+
+  finished = atEnd;
+  if (!atEnd) return;
+  playing = false;
+  // A copy, since the action may replace itself.
+  if (const std::function<void()> action = onComplete) action();
+}
+
+void TweenRecord::Show(float timeInLoop) {
+  if (set) {
+    if (!start) start = get();
+    TweenValue value = end;
+    const float share = seconds > 0 ? timeInLoop / seconds : 1;
+    if (share < 1) value.parts = Lerp(start->parts, end.parts, Eased(ease, share));
+    set(value);
+  }
+  const int rewindsBefore = rewinds;
+  for (size_t i = 0; i < parts.size() && !IsGone() && rewinds == rewindsBefore; ++i) parts[i]->Seek(timeInLoop);
+}
+
+void TweenRecord::Rewind() {
+  ++rewinds;
+  if (set && start && (begun || !isPart) && target.IsAlive()) set(*start);
+  RewindParts();
+  elapsed = 0;
+  shownLoop = 0;
+  begun = finished = false;
+}
+
+// Last first, so that a value which several parts change is left as the earliest found it.
+void TweenRecord::RewindParts() {
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->Rewind();
+}
+
+TweenRecord& TweenPlayer::Make(const Object& target) {
+  if (!records.HasSpare() && records.All().size() >= nextOrphanSearch) DiscardOrphans();
+  TweenRecord& tween = records.Take();
+  tween.target = target.Life();
+  Play(tween);
+  return tween;
+}
+
+void TweenPlayer::Play(TweenRecord& tween) {
+  if (tween.finished || tween.isPart) return;
+  tween.playing = true;
+  if (!std::exchange(tween.listed, true)) playing.push_back(&tween);
+}
+
+void TweenPlayer::Discard(TweenRecord& tween) {
+  if (tween.IsGone()) return;
+  tween.Expire();
+  discarded.push_back(&tween);
+  for (TweenRecord* part : tween.parts) Discard(*part);
+}
+
+void TweenPlayer::DiscardAllOf(const Object& target) {
+  for (const auto& tween : records.All()) {
+    if (tween->target == target.Life() && !tween->isPart) Discard(*tween);
+  }
+}
+
+// Paused tweens are never visited, so those of destroyed targets are looked for whenever the stock has
+// grown by half.
+void TweenPlayer::DiscardOrphans() {
+  for (const auto& tween : records.All()) {
+    if (!tween->target.IsAlive() && !tween->isPart) Discard(*tween);
+  }
+  const size_t live = records.All().size() - discarded.size();
+  nextOrphanSearch = std::max(records.All().size() + 1, live + live / 2);
+}
+
+void TweenPlayer::Advance() {
+  for (size_t i = 0, count = playing.size(); i < count; ++i) {
+    TweenRecord* tween = playing[i].Get();
+    if (!tween || !tween->playing || tween->isPart) continue;
+
+    const float delta = tween->realTime ? Time::RealDelta() : Time::Delta();
+    if (delta > 0) Guarded([&] { tween->Seek(tween->elapsed += delta); });
+    if (!tween->target.IsAlive() || (tween->finished && !tween->kept)) Discard(*tween);
+  }
+
+  std::erase_if(playing, [](const Ref<TweenRecord>& tween) {
+    if (tween) tween->listed = tween->playing && !tween->isPart;
+    return !tween || !tween->listed;
+  });
+
+  for (TweenRecord* tween : discarded) {
+    static_cast<TweenState&>(*tween) = {};
+    tween->parts.clear();
+    records.Give(*tween);
+  }
+  discarded.clear();
+}
+
+int TweenPlayer::LiveCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      records.All(), [](const auto& tween) { return !tween->IsGone() && tween->target.IsAlive(); }));
+}
