@@ -43,5 +43,6 @@ class WorldTest : public testing::Test {
   void Boot(WorldOptions options);
   void Shutdown();
 
+  std::vector<std::string> exceptions;
   int builtCount = 0;
 };

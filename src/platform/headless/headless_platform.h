@@ -9,6 +9,7 @@
 #include "engine/devices/input_device.h"
 #include "engine/devices/system_info.h"
 #include "platform/common/file_store.h"
+#include "platform/headless/silent_sound_device.h"
 
 // A calendar that moves with the world's frames and when it is told to.
 class VirtualClock : public Clock {
@@ -56,4 +57,5 @@ class HeadlessPlatform {
   ScriptedInput input;
   HeadlessSystem system;
   FileStore store;
+  SilentSoundDevice sound;
 };
