@@ -1,31 +1,24 @@
 #include "engine/animation/pose.h"
 
-#include <glm/mat2x2.hpp>
-#include <glm/trigonometric.hpp>
-
 namespace {
 
 BonePose Move(const RigFile::Bone& bone, const RigFile::Motion& motion, float share) {
-  const float angle = glm::radians(motion.rotate.At(share, glm::vec3(0)).x);
-  const glm::vec2 scale = motion.scale.At(share, glm::vec3(1));
-  const glm::vec2 move = motion.move.At(share, glm::vec3(0));
-  const glm::vec2 right(glm::cos(angle), glm::sin(angle));
-  const glm::mat2 axes(right * scale.x, glm::vec2(-right.y, right.x) * scale.y);
-  return {{axes[0], axes[1], bone.pivot + move - axes * bone.pivot},
-          {motion.tint.At(share, glm::vec3(1)), motion.alpha.At(share, glm::vec3(bone.alpha)).x}};
-}
+  const Vec2 right = DirectionAt(motion.rotate.At(share, glm::vec3(0)).x);
+  const Vec2 scale = motion.scale.At(share, glm::vec3(1));
+  const Vec2 move = motion.move.At(share, glm::vec3(0));
+  const glm::vec3 tint = motion.tint.At(share, glm::vec3(1));
+  const float alpha = motion.alpha.At(share, glm::vec3(bone.alpha)).x;
 
-BonePose Within(const BonePose& parent, const BonePose& child) {
-  const glm::mat2 axes(parent.matrix);
-  return {{axes * child.matrix[0], axes * child.matrix[1], axes * child.matrix[2] + parent.matrix[2]},
-          parent.tint * child.tint};
+  Affine matrix{right * scale.x, Perpendicular(right) * scale.y};
+  matrix.origin = bone.pivot + move - matrix.Vector(bone.pivot);
+  return {matrix, {tint.r, tint.g, tint.b, alpha}};
 }
 
 }  // namespace
 
 void ComputePose(const RigFile& rig, std::span<const ClipMoment> layers, Pose& pose) {
   for (size_t index = 0; index < rig.bones.size(); ++index) {
-    pose[index] = {.tint = {1, 1, 1, rig.bones[index].alpha}};
+    pose[index] = {.tint = kWhite.WithAlpha(rig.bones[index].alpha)};
   }
   for (const auto& [clip, share] : layers) {
     for (const RigFile::Motion& motion : clip->motions) {
@@ -33,7 +26,8 @@ void ComputePose(const RigFile& rig, std::span<const ClipMoment> layers, Pose& p
     }
   }
   for (int index : rig.parentsFirst) {
-    const int parent = rig.bones[index].parent;
-    if (parent != RigFile::kNone) pose[index] = Within(pose[parent], pose[index]);
+    if (rig.bones[index].parent == RigFile::kNone) continue;
+    const BonePose& parent = pose[rig.bones[index].parent];
+    pose[index] = {parent.matrix * pose[index].matrix, parent.tint * pose[index].tint};
   }
 }

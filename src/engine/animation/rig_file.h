@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/animation/key_curve.h"
+#include "engine/assets/value.h"
 
 // A rig as it is authored (docs/content.md): SVG pixels with y down, degrees clockwise.
 struct RigFile {
@@ -17,8 +18,7 @@ struct RigFile {
     int parent = kNone;
     glm::vec2 pivot{};
     float alpha = 1;
-    std::string sprite;  // Empty for a bone that only moves others.
-    int line = 0;
+    std::optional<Value> sprite;  // None for a bone that only moves others.
   };
 
   struct Motion {
@@ -33,18 +33,13 @@ struct RigFile {
     std::vector<Motion> motions;
   };
 
-  struct Source {
-    std::string file;  // For messages.
-    std::string text;
-  };
-  // Finds a rig by its resource path.
-  using Reader = std::function<std::optional<Source>(const std::string& path)>;
+  // Finds the document of a rig by its resource path.
+  using Reader = std::function<std::optional<Value>(const std::string& path)>;
 
-  // Throws std::runtime_error, naming file and line.
-  static RigFile Load(const std::string& path, const Reader& read);
+  // Throws a ContentError.
+  static RigFile Read(const Value& document, const Reader& readBase);
 
-  std::string file;
-  std::string atlas;
+  Value atlas;
   bool mirrored = false;
   std::vector<Bone> bones;        // Back to front.
   std::vector<int> parentsFirst;  // Indices of all the bones.

@@ -9,16 +9,19 @@
 namespace {
 
 RigFile LoadRig(const Path& content, const std::string& rig) {
-  return RigFile::Load(rig, [&](const std::string& path) -> std::optional<RigFile::Source> {
+  const auto read = [&](const std::string& path) -> std::optional<Value> {
     const Path file = content / "rigs" / (Path(path).lexically_relative("Rigs") += ".yaml");
     if (!exists(file)) return std::nullopt;
-    return RigFile::Source{file.string(), ReadWholeFile(file)};
-  });
+    return Value::Parse(ReadWholeFile(file), file.string());
+  };
+  const std::optional<Value> document = read(rig);
+  if (!document) throw std::runtime_error("there is no rig '" + rig + "'");
+  return RigFile::Read(*document, read);
 }
 
-Bitmap Tinted(Bitmap bitmap, glm::vec4 tint) {
-  tint = glm::clamp(tint, 0.f, 1.f);
-  const float factors[] = {tint.b * tint.a, tint.g * tint.a, tint.r * tint.a, tint.a};
+Bitmap Tinted(Bitmap bitmap, Color tint) {
+  const float alpha = Clamp01(tint.a);
+  const float factors[] = {Clamp01(tint.b) * alpha, Clamp01(tint.g) * alpha, Clamp01(tint.r) * alpha, alpha};
   for (int y = 0; y < bitmap.Height(); ++y) {
     for (int x = 0; x < bitmap.Width(); ++x) {
       uint32_t tinted = 0;
@@ -35,28 +38,28 @@ Bitmap Tinted(Bitmap bitmap, glm::vec4 tint) {
 class Figure {
  public:
   Figure(const Path& content, const RigFile& rig)
-      : sprites(RasteriseAtlas(content, rig.atlas, [&](const std::string& name) {
-          return std::ranges::count(rig.bones, name, &RigFile::Bone::sprite) > 0;
+      : sprites(RasteriseAtlas(content, rig.atlas.Text(), [&](const std::string& name) {
+          return std::ranges::any_of(rig.bones, [&](const auto& bone) { return bone.sprite && bone.sprite->Text() == name; });
         })) {
     for (size_t index = 0; index < rig.bones.size(); ++index) {
       const RigFile::Bone& bone = rig.bones[index];
-      if (bone.sprite.empty()) continue;
-      const auto sprite = std::ranges::find(sprites, bone.sprite, &SpriteImage::name);
-      if (sprite == sprites.end()) throw BakeError(rig.file, bone.line, "there is no sprite " + bone.sprite);
+      if (!bone.sprite) continue;
+      const auto sprite = std::ranges::find(sprites, bone.sprite->Text(), &SpriteImage::name);
+      if (sprite == sprites.end()) bone.sprite->Fail("there is no such sprite");
       parts.push_back({index, &*sprite});
     }
   }
 
   SvgBox BoxAround(const std::vector<Pose>& poses) const {
-    glm::vec2 low(0), high(0);
+    Vec2 low(0), high(0);
     for (const Pose& pose : poses) {
       for (const auto& [bone, sprite] : parts) {
         if (pose[bone].tint.a <= 0) continue;
         const auto [left, top, width, height] = sprite->box;
         for (int corner = 0; corner < 4; ++corner) {
-          const glm::vec3 point(corner % 2 ? left + width : left, corner / 2 ? top + height : top, 1);
-          low = glm::min(low, pose[bone].matrix * point);
-          high = glm::max(high, pose[bone].matrix * point);
+          const Vec2 point = pose[bone].matrix.Point({corner % 2 ? left + width : left, corner / 2 ? top + height : top});
+          low = glm::min(low, point);
+          high = glm::max(high, point);
         }
       }
     }
@@ -65,10 +68,10 @@ class Figure {
 
   void Draw(cairo_t* painter, const Pose& pose) const {
     for (const auto& [bone, sprite] : parts) {
-      const glm::mat3x2& m = pose[bone].matrix;
+      const Affine& m = pose[bone].matrix;
       // cairo gives up for good on a matrix that it cannot invert.
-      if (glm::abs(m[0].x * m[1].y - m[0].y * m[1].x) < 1e-4f) continue;
-      const cairo_matrix_t matrix{m[0].x, m[0].y, m[1].x, m[1].y, m[2].x, m[2].y};
+      if (std::abs(m.x.x * m.y.y - m.x.y * m.y.x) < 1e-4f) continue;
+      const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
       cairo_save(painter);
       cairo_transform(painter, &matrix);
       DrawSprite(painter, Tinted(sprite->bitmap, pose[bone].tint), sprite->box);

@@ -1,0 +1,3 @@
+#include "engine/animation/skeleton.h"
+
+REGISTER_COMPONENT(Skeleton);
