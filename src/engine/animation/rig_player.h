@@ -15,6 +15,7 @@ class RigPlayer : public Drawable {
   void Describe(Fields& fields) override;
 
   const Rig* GetRig() const { return rig.Get(); }
+  const std::string& FirstClip() const { return clip; }
   // Whether a track holds a clip that has not ended.
   bool IsPlaying() const;
 
