@@ -1,11 +1,10 @@
 #include "engine/animation/rig.h"
 
-#include <glm/common.hpp>
-
 #include "engine/assets/resources.h"
+#include "engine/graphics/bounds.h"
 #include "engine/graphics/sprite.h"
 
-REGISTER_ASSET(Rig, "Rigs", ".yaml");
+REGISTER_ASSET(Rig, "Rigs/", ".yaml");
 
 namespace {
 
@@ -70,10 +69,7 @@ void Rig::SampleClips() {
   }
 
   for (const auto& [quad, color] : samples) {
-    if (color.a == 0) continue;
-    for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-      bounds = {glm::min(bounds.min, quad.Point(corner)), glm::max(bounds.max, quad.Point(corner))};
-    }
+    if (color.a > 0) bounds = Union(bounds, BoundsOf(kUnitSquare, quad));
   }
 }
 

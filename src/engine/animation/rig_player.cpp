@@ -4,6 +4,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/graphics/bounds.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -65,7 +66,7 @@ Affine RigPlayer::ToWorld() const {
   return matrix;
 }
 
-Rect RigPlayer::Bounds() const { return rig ? Transformed(rig->Bounds(), ToWorld()) : Rect{}; }
+Rect RigPlayer::Bounds() const { return rig ? BoundsOf(rig->Bounds(), ToWorld()) : Rect{}; }
 
 void RigPlayer::Draw(DrawList& list) {
   if (!rig) return;

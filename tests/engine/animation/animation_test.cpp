@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/skeleton.h"
+#include "engine/assets/resources.h"
 #include "engine/core/errors.h"
 #include "support/world_test.h"
 
