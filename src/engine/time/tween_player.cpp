@@ -1,12 +1,14 @@
 #include "engine/time/tween_player.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/time/time.h"
 
 float TweenRecord::EndTime() const {
-  return loops == kForever ? std::numeric_limits<float>::infinity() : delay + seconds * static_cast<float>(loops);
+  return loops == kForever ? std::numeric_limits<float>::infinity()
+                           : delay + seconds * static_cast<float>(loops);
 }
 
 void TweenRecord::Seek(float time) {
@@ -45,7 +47,8 @@ void TweenRecord::Show(float timeInLoop) {
     set(value);
   }
   const int rewindsBefore = rewinds;
-  for (size_t i = 0; i < parts.size() && !IsGone() && rewinds == rewindsBefore; ++i) parts[i]->Seek(timeInLoop);
+  for (size_t i = 0; i < parts.size() && !IsGone() && rewinds == rewindsBefore; ++i)
+    parts[i]->Seek(timeInLoop);
 }
 
 void TweenRecord::Rewind() {
