@@ -44,7 +44,7 @@ class Component : public Object {
   virtual void Deactivated() {}
   // Only after Created.
   virtual void Destroyed() {}
-  // The node has a new parent. Runs whether or not the node is active.
+  // The node, or one above it, has a new parent. Runs whether or not the node is active.
   virtual void Reparented() {}
 
   virtual void TriggerEntered(Collider&) {}

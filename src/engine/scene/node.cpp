@@ -67,7 +67,8 @@ Node& Node::CloneDetached() const {
 // Found before any hook of the copy runs, since those may add and remove components.
 Component& Node::CloneComponent(const Component& original, Node* parent) {
   const auto& siblings = original.node().components;
-  const auto index = std::ranges::find(siblings, &original, &std::unique_ptr<Component>::get) - siblings.begin();
+  const auto index =
+      std::ranges::find(siblings, &original, &std::unique_ptr<Component>::get) - siblings.begin();
   Node& copy = original.node().CloneDetached();
   Component& twin = *copy.components.at(index);
   copy.SetParent(parent, Keep::Local);
@@ -159,8 +160,13 @@ void Node::SetParent(Node* newParent, Keep keep) {
     if (inherited.x > 0 && inherited.y > 0) SetLocalScale(scale / inherited);
   }
 
-  for (size_t i = 0; i < components.size(); ++i) Guarded([&] { components[i]->Reparented(); });
+  NotifyReparented();
   if (RefreshActive()) ReconcileComponents();
+}
+
+void Node::NotifyReparented() {
+  for (size_t i = 0; i < components.size(); ++i) Guarded([&] { components[i]->Reparented(); });
+  for (size_t i = 0; i < children.size(); ++i) children[i]->NotifyReparented();
 }
 
 std::vector<Node*>& Node::Siblings() const { return parent ? parent->children : TheScene().roots; }

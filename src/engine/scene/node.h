@@ -150,6 +150,7 @@ class Node final : public Object {
   std::vector<Node*>& Siblings() const;
   void Attach(Node* newParent);
   void Detach();
+  void NotifyReparented();
   // Answers whether anything changed.
   bool RefreshActive();
   void ReconcileComponents();

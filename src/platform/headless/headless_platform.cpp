@@ -28,6 +28,12 @@ HeadlessPlatform::HeadlessPlatform(std::string assetFolder, std::string dataFold
     : assetFolder(std::move(assetFolder)), dataFolder(dataFolder), store(dataFolder) {}
 
 Devices HeadlessPlatform::AsDevices() {
-  return {.clock = &clock, .store = &store, .system = &system, .input = &input, .sound = &sound,
-          .assetFolder = assetFolder, .dataFolder = dataFolder};
+  return {.clock = &clock,
+          .store = &store,
+          .system = &system,
+          .input = &input,
+          .graphics = &graphics,
+          .sound = &sound,
+          .assetFolder = assetFolder,
+          .dataFolder = dataFolder};
 }

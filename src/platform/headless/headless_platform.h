@@ -8,6 +8,7 @@
 #include "engine/devices/devices.h"
 #include "engine/devices/input_device.h"
 #include "engine/devices/system_info.h"
+#include "engine/graphics/graphics_device.h"
 #include "platform/common/file_store.h"
 #include "platform/headless/silent_sound_device.h"
 
@@ -56,6 +57,7 @@ class HeadlessPlatform {
   VirtualClock clock;
   ScriptedInput input;
   HeadlessSystem system;
+  NullGraphicsDevice graphics;
   FileStore store;
   SilentSoundDevice sound;
 };
