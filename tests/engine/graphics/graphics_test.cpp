@@ -29,7 +29,7 @@ GraphicsTest::GraphicsTest() {
   WriteAsset("Atlas/A.atlas", AtlasText());
   WriteAsset("Atlas/B.atlas", AtlasText());
   Page().SavePng(platform.assetFolder + "/Atlas/page.png");
-  WriteAsset("Config/Layers.yaml", "{type: Layers, names: [Default, UI]}");
+  WriteAsset("Config/Layers.yaml", "{type: Layers, names: [Default, UI], meets: {}}");
   WriteAsset("Config/SortingLayers.yaml",
              "{type: SortingLayers, names: [Default, Ground, Actors, Effects], sortedByY: [Actors]}");
   Reboot({.screenSize = {100, 100}});
