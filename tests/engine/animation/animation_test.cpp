@@ -174,20 +174,23 @@ TEST_F(AnimationTest, AFaultyRigNamesItsLine) {
       {"bones: {a: {pivto: [0, 0]}}", "unknown key"},
       {"clips: {c: {seconds: 1, bones: {a: {}}}}", "there is no bone"},
       {"clips: {c: {seconds: 1, next: d}}", "there is no clip"},
-      {"clips: {c: {seconds: 1, bones: {a: {rotate: [[1, 0], [0, 0]]}}}}\nbones: {a: {}}", "the keys must rise"},
+      {"clips: {c: {seconds: 1, bones: {a: {rotate: [[1, 0], [0, 0]]}}}}\nbones: {a: {}}",
+       "the keys must rise"},
       {"extends: Rigs/Nobody", "there is no rig"},
       {"extends: Rigs/Bad", "the rig extends itself"},
   };
   for (const auto& [yaml, message] : cases) {
     WriteAsset("Rigs/Bad.yaml", "atlas: Atlas/A\n" + yaml);
     Reboot();
-    EXPECT_THAT([] { LoadResource<Rig>("Rigs/Bad"); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Bad.yaml:2: " + message)));
+    EXPECT_THAT(
+        [] { LoadResource<Rig>("Rigs/Bad"); },
+        testing::ThrowsMessage<ContentError>(testing::MatchesRegex("Rigs/Bad.yaml:2: .*" + message + ".*")));
   }
 }
 
 TEST(KeyCurveTest, ASmoothCycleRestsAtItsPeaksAndFlowsThroughItsSeam) {
-  const KeyCurve curve({{0, {0, 0, 0}}, {0.25f, {1, 0, 0}}, {0.75f, {-1, 0, 0}}, {1, {0, 0, 0}}}, KeyEase::Smooth);
+  const KeyCurve curve({{0, {0, 0, 0}}, {0.25f, {1, 0, 0}}, {0.75f, {-1, 0, 0}}, {1, {0, 0, 0}}},
+                       KeyEase::Smooth);
   for (float share = 0; share <= 1; share += 0.01f) {
     EXPECT_NEAR(curve.At(share, {}).x, std::sin(2 * kPi * share), 0.12f) << share;
     EXPECT_LE(std::abs(curve.At(share, {}).x), 1);
