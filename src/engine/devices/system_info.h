@@ -17,9 +17,13 @@ struct DeviceDetails {
   float dotsPerInch = 96;
   int refreshRate = 60;
   std::string installerName;  // the store that the game came from, if any
+  std::string name;
+  std::string graphicsName;
+  std::string graphicsVendor;
+  std::string graphicsInterface;
 };
 
-// Questions to the operating system, and the one thing it is asked to do.
+// Questions to the operating system, and the few things it is asked to do.
 class SystemInfo {
  public:
   virtual ~SystemInfo() = default;
@@ -30,6 +34,7 @@ class SystemInfo {
   virtual int64_t ResidentBytes() const = 0;
   // Hands a web or mail address to the user's own application, never through a shell.
   virtual bool OpenAddress(const std::string& address) = 0;
+  virtual void ToggleFullScreen() {}
 };
 
 // Such as "1.0.0".

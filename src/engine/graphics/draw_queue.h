@@ -13,7 +13,6 @@ class DrawQueue {
   void Add(Drawable& drawable, const SortingLayers& layers);
   // Sorts, draws and empties the queue.
   void Flush(DrawList& list);
-  bool IsEmpty() const { return items.empty(); }
 
  private:
   // The unit of sorting is the drawable, or the group that holds it.

@@ -5,6 +5,7 @@
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/image_effect.h"
+#include "engine/gui/immediate_gui.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -24,10 +25,9 @@ const DrawList& Renderer::BuildDrawList() {
   for (const Shot& shot : shots) {
     if (shot.camera) Render(*shot.camera, shot.view);
   }
-  if (!overlays.IsEmpty()) {
-    list.BeginPass(nullptr, {{0, 0}, ScreenSize()});
-    overlays.Flush(list);
-  }
+  list.BeginPass(nullptr, {{0, 0}, ScreenSize()});
+  overlays.Flush(list);
+  TheGui().Draw(list);
   for (const Shot& shot : shots) {
     if (shot.camera) Guarded(shot.camera->afterRender);
   }

@@ -51,9 +51,22 @@ void main() {
     "void main() { color = vec4(Box(1.0), 1.0); }", "void main() { color = vec4(Box(0.5), 0.0); }",
     "void main() { color = texture(_SourceTex, uv) + vec4(_Intensity * Box(0.5), 0.0); }"};
 
+// Glyphs from their distance fields. `uv` is in texels: a negative u asks for bold, a negative v for the
+// outline. That is hollow, so that it does not show through a fading text.
+constexpr std::string_view kText[] = {R"(
+uniform float _Reach, _Bold, _Outline;  // texels
+void main() {
+  float depth = (2.0 * texture(_MainTex, abs(uv) * _Texel).a - 1.0) * _Reach + (uv.x < 0.0 ? _Bold : 0.0);
+  float pixel = 0.7071 * length(vec4(dFdx(uv), dFdy(uv)));
+  float fill = clamp(depth / pixel + 0.5, 0.0, 1.0);
+  float outline = clamp((depth + _Outline) / pixel + 0.5, 0.0, 1.0) - clamp(depth / pixel - 0.5, 0.0, 1.0);
+  color = tint * (uv.y < 0.0 ? outline : fill);
+})"};
+
 constexpr Shader kShaders[] = {
     {"Sprite", kSprite},
     {"Additive", kAdditive},
+    {"Text", kText},
     {"Game/UI/UIGray", kGray},
     {"Game/UI/UIFrostedGlass", kFrostedGlass},
     {"Bloom", kBloom, kBloomCommon},

@@ -20,6 +20,12 @@ void EditableTexture::Write(int x, int y, int blockWidth, int blockHeight, const
                 : Rows{std::min(changed.first, written.first), std::max(changed.end, written.end)};
 }
 
+void EditableTexture::GrowTo(int newHeight) {
+  SetHeight(std::max(height(), newHeight));
+  texels.resize(static_cast<size_t>(width()) * height());
+  onDevice.reset();
+}
+
 EditableTexture::Rows EditableTexture::TakeChangedRows() const { return std::exchange(changed, {}); }
 
 RenderTexture::RenderTexture(int width, int height)

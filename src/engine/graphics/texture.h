@@ -27,6 +27,8 @@ class Texture : public Asset {
  protected:
   Texture(Kind kind, int width, int height) : kind_(kind), width_(width), height_(height) {}
 
+  void SetHeight(int height) { height_ = height; }
+
  private:
   Kind kind_;
   int width_;
@@ -59,6 +61,8 @@ class EditableTexture final : public Texture {
 
   // Copies a block of `width` x `height` bytes to the place (x, y) from the top left.
   void Write(int x, int y, int width, int height, const uint8_t* block);
+  // Adds blank rows at the bottom.
+  void GrowTo(int height);
   const uint8_t* Row(int y) const { return &texels[static_cast<size_t>(y) * width()]; }
   // For the device: the rows written since it last asked.
   Rows TakeChangedRows() const;

@@ -24,6 +24,7 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
+  std::string_view File() const { return file; }
   bool Has(char32_t character) const;
   float UnitsPerEm() const;
   hb_font_t* Shaping() const { return shaping.get(); }

@@ -3,10 +3,17 @@
 #include <linebreak.h>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
 bool IsHangul(char32_t character) { return character >= U'가' && character <= U'힣'; }
+
+// Small kana and the long vowel mark belong to the syllable before them.
+bool ContinuesSyllable(char32_t character) {
+  constexpr std::u32string_view kMarks = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー";
+  return kMarks.find(character) != std::u32string_view::npos;
+}
 
 }  // namespace
 
@@ -20,8 +27,8 @@ void LineBreaker::Prepare(std::span<const uint32_t> newText, std::span<const Sha
 
   set_linebreaks_utf32(text.data(), text.size(), nullptr, breaksAfter.data());
   for (size_t i = 0; i + 1 < text.size(); ++i) {
-    const bool insideKoreanWord = IsHangul(text[i + 1]) && !IsBlank(text[i]);
-    if (insideKoreanWord && breaksAfter[i] == LINEBREAK_ALLOWBREAK) breaksAfter[i] = LINEBREAK_NOBREAK;
+    if (breaksAfter[i] != LINEBREAK_ALLOWBREAK || IsBlank(text[i])) continue;
+    if (IsHangul(text[i + 1]) || ContinuesSyllable(text[i + 1])) breaksAfter[i] = LINEBREAK_NOBREAK;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/gl/gl_context.h"
+
 namespace {
 
 void Require(bool succeeded) {
@@ -23,13 +25,7 @@ struct OffscreenVideo {
 
 struct OffscreenDevice::Context {
   Context(int width, int height) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-      SDL_GL_SetAttribute(channel, 8);
-    }
+    RequestGlContext();
     window.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     Require(window != nullptr);
     gl.reset(SDL_GL_CreateContext(window.get()));

@@ -146,17 +146,17 @@ TEST_F(TypesetterTest, TagsNestAndAnythingElseIsText) {
 TEST_F(TypesetterTest, TheAtlasGrowsWithoutMovingAGlyph) {
   const GlyphAtlas::Entry first =
       typesetter.Atlas().Find(Typeface::Latin, typesetter.Fonts()[Typeface::Latin], 5);
-  const int height = typesetter.Atlas().Height();
+  const int height = typesetter.Atlas().Texels().height();
   for (uint32_t glyph = 0; glyph < 500; ++glyph) {
     typesetter.Atlas().Find(Typeface::Latin, typesetter.Fonts()[Typeface::Latin], glyph);
   }
-  EXPECT_GT(typesetter.Atlas().Height(), height);
+  EXPECT_GT(typesetter.Atlas().Texels().height(), height);
 
   const DistanceField field(typesetter.Fonts()[Typeface::Latin].Contours(5));
   const glm::ivec2 place = first.texelMin;
   for (int y = 0; y < field.height; ++y) {
-    const auto row = typesetter.Atlas().Texels().subspan((place.y + y) * GlyphAtlas::kWidth + place.x);
-    ASSERT_TRUE(std::equal(row.begin(), row.begin() + field.width, field.texels.begin() + y * field.width));
+    const uint8_t* row = typesetter.Atlas().Texels().Row(place.y + y) + place.x;
+    ASSERT_TRUE(std::equal(row, row + field.width, field.texels.begin() + y * field.width));
   }
 }
 

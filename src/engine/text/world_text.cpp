@@ -1,0 +1,53 @@
+#include "engine/text/world_text.h"
+
+#include <glm/common.hpp>
+
+#include "engine/assets/fields.h"
+#include "engine/core/world_local.h"
+#include "engine/text/glyph_drawing.h"
+#include "engine/text/typesetter.h"
+
+REGISTER_COMPONENT(WorldText);
+
+void WorldText::Describe(Fields& fields) {
+  Drawable::Describe(fields);
+  fields("text", text);
+  style.Describe(fields);
+}
+
+void WorldText::SetText(std::string_view value) {
+  if (value == text) return;
+  text = value;
+  isStale = true;
+}
+
+void WorldText::SetColor(Color color) {
+  if (color.WithAlpha(1) != style.color.WithAlpha(1)) isStale = true;
+  style.color = color;
+}
+
+const TextLayout& WorldText::Layout() const {
+  if (std::exchange(isStale, false)) {
+    // Room for any outlined number, so that a reused label does not grow digit by digit.
+    constexpr size_t kUsualQuads = 12;
+    layout.quads.reserve(kUsualQuads);
+
+    TextStyle opaque = style;
+    opaque.color.a = 1;
+    opaque.wrap = false;
+    opaque.minSize = 0;
+    WorldLocal<Typesetter>().Layout(text, opaque, {0, 0}, layout);
+    layout.overflows = false;  // there is no box
+  }
+  return layout;
+}
+
+Rect WorldText::Bounds() const {
+  const Affine& matrix = node().ToWorld();
+  const Vec2 reach = Layout().extent + style.size;  // whatever the alignment
+  return Rect::Around(matrix.origin, glm::abs(matrix.x) * reach.x + glm::abs(matrix.y) * reach.y);
+}
+
+void WorldText::Draw(DrawList& list) {
+  DrawGlyphs(list, Layout().quads, node().ToWorld(), kWhite.WithAlpha(Alpha()));
+}

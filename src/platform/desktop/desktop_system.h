@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/devices/clock.h"
+#include "engine/devices/system_info.h"
+
+class DesktopWindow;
+
+class SystemClock final : public Clock {
+ public:
+  int64_t UnixMilliseconds() const override;
+  int ZoneOffsetAt(int64_t unixSeconds) const override;
+};
+
+class DesktopSystem final : public SystemInfo {
+ public:
+  explicit DesktopSystem(DesktopWindow& window) : window(window) {}
+
+  std::string Locale() const override;
+  DeviceDetails Details() const override;
+  int64_t ResidentBytes() const override;
+  bool OpenAddress(const std::string& address) override;
+  void ToggleFullScreen() override;
+
+ private:
+  DesktopWindow& window;
+};
+
+// Where this user's games keep their data; it is made if need be.
+std::string UserDataFolder();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes SDL's next window and context the kind that GlDevice draws with.
+void RequestGlContext();

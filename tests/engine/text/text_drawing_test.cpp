@@ -1,0 +1,64 @@
+#include "engine/graphics/draw_list.h"
+#include "engine/text/glyph_drawing.h"
+#include "engine/text/typesetter.h"
+#include "engine/text/world_text.h"
+#include "platform/gl/offscreen_device.h"
+#include "support/world_test.h"
+
+namespace {
+
+constexpr Rgba8 kGround{0, 255, 0, 255};
+constexpr Rgba8 kFill{255, 255, 255, 255};
+constexpr Rgba8 kPlum{0x2E, 0x16, 0x38, 255};
+
+class TextDrawingTest : public WorldTest {
+ protected:
+  TextDrawingTest() : WorldTest(Assets::Baked) {
+    list.Reset(Vec2(kSide), nullptr);
+    list.BeginPass(nullptr, Rect::Around({0, 0}, Vec2(kSide / 2)), Color{0, 1, 0, 1});
+  }
+
+  std::vector<Rgba8> MiddleRow() {
+    const ImageData picture = OffscreenDevice(kSide, kSide).Capture(list);
+    return {&picture.At(0, kSide / 2), &picture.At(0, kSide / 2) + kSide};
+  }
+
+  static constexpr int kSide = 256;
+  DrawList list;
+};
+
+class OutlineTest : public TextDrawingTest, public testing::WithParamInterface<float> {};
+
+TEST_P(OutlineTest, HasItsWidthAndSharpEdges) {
+  const float size = GetParam();
+  TextLayout layout;
+  WorldLocal<Typesetter>().Layout("l", {.size = size, .outline = true}, Vec2(kSide), layout);
+  DrawGlyphs(list, layout.quads, {});
+
+  const std::vector<Rgba8> row = MiddleRow();
+  const int fill = std::ranges::count(row, kFill);
+  const int outline = std::ranges::count(row, kPlum);
+  EXPECT_NEAR(fill, 0.149f * size, 2) << "the width of the letter's stem";
+  EXPECT_NEAR(outline, 2 * GlyphQuad::kOutlineWidth * size, 4);
+  EXPECT_LE(kSide - fill - outline - std::ranges::count(row, kGround), 4) << "one mixed pixel for each edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OutlineTest, testing::Values(18.f, 56.f, 200.f));
+
+TEST_F(TextDrawingTest, WorldTextFollowsItsChangesAndSharesABatch) {
+  WorldText& label = *Build("components: {WorldText: {text: '7', size: 40, outline: true}}").Get<WorldText>();
+  label.Draw(list);
+  EXPECT_EQ(list.vertices().size(), 2 * 4u);
+
+  label.SetText("120");
+  label.Draw(list);
+  EXPECT_EQ(list.vertices().size(), 8 * 4u);
+
+  label.SetColor({1, 0, 0, 1});
+  label.SetAlpha(0.2f);
+  label.Draw(list);
+  EXPECT_EQ(list.vertices().back().color, (Rgba8{51, 0, 0, 51}));
+  EXPECT_EQ(list.DrawCalls(), 1);
+}
+
+}  // namespace
