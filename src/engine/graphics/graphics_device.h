@@ -1,5 +1,6 @@
 #pragma once
 
+class BakedTexture;
 class DrawList;
 
 // Turns a frame's draw list into a picture. The engine decides everything about order and batching;
@@ -7,6 +8,8 @@ class DrawList;
 class GraphicsDevice {
  public:
   virtual ~GraphicsDevice() = default;
+  // The texture has been loaded and will be drawn sooner or later.
+  virtual void Expect(BakedTexture&) {}
   virtual void Execute(const DrawList& list) = 0;
 };
 

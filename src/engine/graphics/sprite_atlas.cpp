@@ -2,6 +2,8 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/devices/devices.h"
+#include "engine/graphics/graphics_device.h"
 
 REGISTER_ASSET(SpriteAtlas, "", ".atlas");
 
@@ -21,12 +23,16 @@ AtlasFile ReadContents(const AssetFile& file) {
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const AssetFile& file) {
   const AtlasFile contents = ReadContents(file);
   const std::string folder = file.diskPath.substr(0, file.diskPath.rfind('/') + 1);
-  return std::make_unique<SpriteAtlas>(contents, [folder, pageList = contents.pages](int page) {
+  auto atlas = std::make_unique<SpriteAtlas>(contents, [folder, pageList = contents.pages](int page) {
     const std::string path = folder + pageList[page].file;
     const std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) throw FatalError("cannot read " + path);
     return ImageData::DecodePng(*bytes);
   });
+  if (GraphicsDevice* device = TheDevices().graphics) {
+    for (const auto& page : atlas->pages) device->Expect(*page);
+  }
+  return atlas;
 }
 
 SpriteAtlas::SpriteAtlas(const AtlasFile& contents, const PageSource& source) {

@@ -11,7 +11,7 @@
 // Sprites packed on shared pages. It is the resource "Atlas/X", and its sprites are "Atlas/X/name".
 class SpriteAtlas final : public Asset {
  public:
-  // Asked for the pixels of a page when that page is first drawn.
+  // Asked for the pixels of a page when a device wants them, possibly on another thread.
   using PageSource = std::function<ImageData(int page)>;
 
   static std::unique_ptr<SpriteAtlas> Load(const AssetFile& file);

@@ -1,8 +1,18 @@
 #include "engine/graphics/texture.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 #include <utility>
+
+void BakedTexture::Prefetch() {
+  const auto pixels = std::make_shared<std::future<ImageData>>(std::async(std::launch::async, fetch));
+  awaitPrefetch = [pixels] { return pixels->get(); };
+}
+
+ImageData BakedTexture::Pixels() const {
+  return awaitPrefetch ? std::exchange(awaitPrefetch, {})() : fetch();
+}
 
 EditableTexture::EditableTexture(int width, int height)
     : Texture(Kind::Editable, width, height), texels(static_cast<size_t>(width) * height) {}

@@ -35,17 +35,20 @@ class Texture : public Asset {
   int height_;
 };
 
-// Fixed, premultiplied pixels. They are fetched when a device first draws them, so a run without a
+// Fixed, premultiplied pixels. They are fetched only when a device wants them, so a run without a
 // picture never decodes any.
 class BakedTexture final : public Texture {
  public:
   BakedTexture(int width, int height, std::function<ImageData()> fetch)
       : Texture(Kind::Baked, width, height), fetch(std::move(fetch)) {}
 
-  ImageData Pixels() const { return fetch(); }
+  // Fetches on another thread, so that a boss's first frame does not wait for a decoder.
+  void Prefetch();
+  ImageData Pixels() const;
 
  private:
   std::function<ImageData()> fetch;
+  mutable std::function<ImageData()> awaitPrefetch;
 };
 
 // One byte a texel, written at run time (glyphs). Shaders see the byte in all four channels, which

@@ -174,6 +174,8 @@ void GlDevice::Resize(int surfaceWidth, int surfaceHeight) {
   height = surfaceHeight;
 }
 
+void GlDevice::Expect(BakedTexture& texture) { texture.Prefetch(); }
+
 void GlDevice::Execute(const DrawList& list) { executor->Execute(list, Vec2(width, height)); }
 
 ImageData GlDevice::ReadPixels() const {

@@ -14,6 +14,7 @@ class GlDevice final : public GraphicsDevice {
   ~GlDevice() override;
 
   void Resize(int surfaceWidth, int surfaceHeight);
+  void Expect(BakedTexture& texture) override;
   void Execute(const DrawList& list) override;
   // The surface as the last list left it.
   ImageData ReadPixels() const;

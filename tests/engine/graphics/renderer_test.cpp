@@ -128,6 +128,18 @@ TEST_F(RendererTest, BuildingAListDecodesNoPixels) {
   EXPECT_EQ(Quads().size(), 1u);
 }
 
+TEST(BakedTextureTest, APrefetchIsHandedOverOnceWithItsFailure) {
+  int fetches = 0;
+  BakedTexture texture(1, 1, [&] {
+    if (++fetches == 1) throw std::runtime_error("unreadable");
+    return ImageData(1, 1);
+  });
+  texture.Prefetch();
+  EXPECT_THROW(texture.Pixels(), std::runtime_error);
+  EXPECT_EQ(texture.Pixels().width, 1);
+  EXPECT_EQ(fetches, 2);
+}
+
 TEST(AtlasFileTest, RefusesMalformedLines) {
   for (const char* text :
        {"page a.png 0 4", "sprite a 0 0 0 1 1 0 0 1 1 0 0 0 0 0", "page a 4 4\nsprite a 0 1", "x"}) {
