@@ -1,0 +1,168 @@
+#include <set>
+
+#include "engine/physics/queries.h"
+#include "support/world_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Sensor : public Component {
+ public:
+  std::string heard;  // '+' entered, '=' stayed, '-' exited, each followed by the other's name
+  std::set<const Collider*> touching;
+  std::function<void(Collider&)> onEnter;
+
+ private:
+  void TriggerEntered(Collider& other) override {
+    heard += "+" + other.node().name;
+    touching.insert(&other);
+    if (onEnter) onEnter(other);
+  }
+  void TriggerStayed(Collider& other) override { heard += "=" + other.node().name; }
+  void TriggerExited(Collider& other) override {
+    heard += "-" + other.node().name;
+    touching.erase(&other);
+  }
+};
+
+class PhysicsTest : public WorldTest {
+ protected:
+  PhysicsTest() {
+    WriteAsset("Config/Layers.yaml", "{type: Layers, names: [Default, Shot, Ghost], meets: {Default: [Default, Shot]}}");
+  }
+
+  template <class Kind = CircleCollider>
+  Kind& Place(const char* name, Vec2 position, bool isTrigger) {
+    Node& node = Node::Create(name);
+    node.SetPosition(position);
+    node.Add<Sensor>();
+    if (!isTrigger) node.Add<Body>();
+    Kind& collider = node.Add<Kind>();
+    collider.isTrigger = isTrigger;
+    return collider;
+  }
+
+  static Sensor& SensorOf(const Collider& collider) { return *collider.node().Get<Sensor>(); }
+  static std::string Heard(const Collider& collider) { return std::exchange(SensorOf(collider).heard, ""); }
+};
+
+TEST_F(PhysicsTest, SwitchingAColliderOffAndOnBeginsItsContactAgain) {
+  Collider &a = Place("a", {0, 0}, true), &b = Place("b", {0.5f, 0}, false);
+  Step(2);
+  EXPECT_EQ(Heard(a), "+b=b");
+  EXPECT_EQ(Heard(b), "+a=a");
+
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  Time::SetScale(0);
+  Step();
+  EXPECT_EQ(Heard(b), "");
+  Time::SetScale(1);
+  Step();
+  EXPECT_EQ(Heard(a), "+b");
+  EXPECT_EQ(Heard(b), "-a+a");
+
+  a.node().Destroy();
+  Step(3);
+  EXPECT_EQ(Heard(b), "=a-a");
+}
+
+TEST_F(PhysicsTest, ABulletSpentOnItsFirstHitTouchesNothingElse) {
+  Collider &first = Place("x", {0.6f, 0}, false), &second = Place("y", {-0.6f, 0}, false);
+  Collider& bullet = Place("b", {0, 0}, true);
+  SensorOf(bullet).onEnter = [&](Collider&) { bullet.node().SetActive(false); };
+  Step(2);
+  EXPECT_EQ(Heard(bullet), "+x");
+  EXPECT_EQ(Heard(first), "+b-b");
+  EXPECT_EQ(Heard(second), "");
+}
+
+TEST(Shape, BoxesAreTestedAsTheyAreTurned) {
+  const Shape beam{.center = {0, 0}, .halfSize = {5, 0.5f}, .axis = DirectionAt(45)};
+  EXPECT_TRUE(Separation(Shape::Circle({3, 3}, 0.1f), beam));
+  EXPECT_FALSE(Separation(Shape::Circle({3, -3}, 2), beam));
+  EXPECT_TRUE(Separation(beam, {.center = {3, 1.5f}, .halfSize = {0.5f, 0.5f}}));
+  EXPECT_FALSE(Separation(beam, {.center = {3, 1}, .halfSize = {0.5f, 0.5f}}));
+
+  Shape stuck = Shape::Circle({1, 1.2f}, 1);
+  stuck.center += *Separation(stuck, beam);
+  EXPECT_NEAR(Distance(stuck.center, beam.ClosestPoint(stuck.center)), 1, 1e-4);
+}
+
+TEST_F(PhysicsTest, TheGridFindsExactlyWhatBruteForceFinds) {
+  RandomSource& random = Random();
+  std::vector<Collider*> all;
+  for (int i = 0; i < 300; ++i) {
+    Collider& collider = i % 3 ? static_cast<Collider&>(Place("c", {}, true)) : Place<BoxCollider>("b", {}, true);
+    collider.isTrigger = random.Int(0, 3) > 0;  // none has a body, so nothing is pushed
+    collider.offset = random.InCircle();
+    collider.node().layer = random.Int(0, 5) % 3;
+    all.push_back(&collider);
+  }
+
+  for (const float spread : {2.0f, 15.0f, 14.0f, 60.0f, 5000.0f}) {
+    for (Collider* collider : all) {
+      collider->node().SetPosition(random.InCircle() * spread);
+      collider->node().SetRotation(random.Float(0, 360));
+      collider->node().SetLocalScale({random.Float(-2, 2), random.Int(0, 20) ? random.Float(0.1f, 2) : 25});
+    }
+    Step();
+    for (const Collider* a : all) {
+      std::set<const Collider*> expected;
+      for (const Collider* b : all) {
+        const bool meet = Layers::Current().MetBy(a->node().layer).Has(b->node().layer);
+        if (a != b && meet && (a->isTrigger || b->isTrigger) && Separation(a->WorldShape(), b->WorldShape())) {
+          expected.insert(b);
+        }
+      }
+      ASSERT_EQ(SensorOf(*a).touching, expected) << spread;
+    }
+  }
+}
+
+TEST_F(PhysicsTest, ACrowdSurroundsAFirmBodyAndComesToRest) {
+  Collider& hero = Place("hero", {0, 0}, false);
+  hero.node().Get<Body>()->SetEnabled(false);
+  std::vector<Node*> crowd;
+  for (int i = 0; i < 200; ++i) crowd.push_back(&Place("m", {9, 0}, false).node());
+
+  constexpr float kStride = 3 * kFrameSeconds;
+  float lastMoves = 0;
+  for (int frame = 0; frame < 1200; ++frame) {
+    std::vector<Vec2> before;
+    for (Node* node : crowd) {
+      before.push_back(node->Position());
+      node->Move(Normalized(-node->Position()) * kStride);
+    }
+    Step();
+    lastMoves = 0;
+    for (size_t i = 0; i < crowd.size(); ++i) lastMoves += Distance(before[i], crowd[i]->Position());
+  }
+
+  EXPECT_EQ(hero.node().Position(), Vec2(0));
+  EXPECT_LT(lastMoves / static_cast<float>(crowd.size()), kStride / 4) << "it jitters";
+  Vec2 sum(0);
+  for (Node* a : crowd) {
+    sum += a->Position();
+    EXPECT_GT(Length(a->Position()), 0.6f);
+    for (Node* b : crowd) ASSERT_TRUE(a == b || Distance(a->Position(), b->Position()) > 0.4f);
+  }
+  EXPECT_LT(Length(sum) / static_cast<float>(crowd.size()), 2) << "it stays on one side";
+}
+
+TEST_F(PhysicsTest, OverlapQueriesSeeThePresentAndHonourTheMask) {
+  Collider &near = Place("a", {2, 0}, false), &shot = Place("b", {9, 0}, true);
+  Place("c", {3, 0}, false);
+  Step();
+  shot.node().layer = 1;
+  shot.node().SetPosition({0, 1});
+
+  std::vector<Collider*> found{nullptr};
+  OverlapCircle({0, 0}, 2, found);
+  EXPECT_THAT(found, ElementsAre(&near, &shot));
+  OverlapCircle({0, 0}, 2, found, LayerMask::Of("Shot"));
+  EXPECT_THAT(found, ElementsAre(&shot));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "engine/time/timer.h"
+#include "support/world_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class RoutineTest : public WorldTest {
+ protected:
+  Routine MarkAfter(Wait wait) {
+    co_yield wait;
+    marks.push_back(Time::FrameNumber());
+  }
+
+  Routine DoThenWait(std::function<void()> action) {
+    co_yield NextFrame();
+    action();
+    marks.push_back(Time::FrameNumber());
+    co_yield NextFrame();
+    marks.push_back(-1);
+  }
+
+  Routine Outer() {
+    Routine inner = MarkAfter(Seconds(0.5f));
+    co_yield inner;
+    marks.push_back(Time::FrameNumber());
+    throw std::runtime_error("broken");
+  }
+
+  Component& NewHost() { return Node::Create("host").Add<Component>(); }
+
+  std::vector<int64_t> marks;
+};
+
+TEST_F(RoutineTest, EveryWaitEndsInALaterFrameAndOnlyGameTimeStandsStill) {
+  Component& host = NewHost();
+  for (Wait wait : {Seconds(0), Seconds(1), RealSeconds(0.5f), NextFrame(), EndOfFrame()}) {
+    host.StartRoutine(MarkAfter(wait));
+  }
+  Time::SetScale(0);
+  Step(100);
+  Time::SetScale(1);
+  Step(100);
+  EXPECT_THAT(marks, ElementsAre(1, 1, 30, 101, 160));
+}
+
+TEST_F(RoutineTest, ARoutineThatEndsItselfRunsOnToItsNextWait) {
+  RoutineId id;
+  const std::function<void(Component&)> endings[] = {
+      [&](Component& host) { host.StopRoutine(id); },
+      [](Component& host) { host.node().SetActive(false); },
+      [](Component& host) { host.node().SetActive(false), host.node().SetActive(true); },
+      [](Component& host) { host.node().Destroy(); },
+      [](Component& host) { host.node().DestroyNow(); },
+  };
+  for (const auto& ending : endings) {
+    marks.clear();
+    Component& host = NewHost();
+    id = host.StartRoutine(DoThenWait([&] { ending(host); }));
+    Step(3);
+    EXPECT_THAT(marks, ElementsAre(Time::FrameNumber() - 2));
+    EXPECT_FALSE(id.IsRunning());
+  }
+}
+
+TEST_F(RoutineTest, ADisabledHostKeepsItsRoutinesAndAnInactiveOneStartsNone) {
+  Component& host = NewHost();
+  host.StartRoutine(MarkAfter(NextFrame()));
+  host.SetEnabled(false);
+  Step();
+  host.node().SetActive(false);
+  EXPECT_FALSE(host.StartRoutine(MarkAfter(NextFrame())));
+  Step();
+  EXPECT_THAT(marks, ElementsAre(1));
+}
+
+TEST_F(RoutineTest, AnOuterRoutineGoesOnInTheFrameInWhichItsInnerOneEnds) {
+  const RoutineId id = NewHost().StartRoutine(Outer());
+  Step(40);
+  EXPECT_THAT(marks, ElementsAre(30, 30));
+  EXPECT_FALSE(id.IsRunning());
+  expectedExceptions = 1;
+
+  Routine byHand = Outer();
+  EXPECT_TRUE(byHand.Step());
+  EXPECT_EQ(byHand.Waiting().seconds, 0.5f);
+  EXPECT_THROW(byHand.Step(), std::runtime_error);
+  EXPECT_FALSE(byHand.Step());
+}
+
+TEST_F(RoutineTest, TimersRepeatWithoutDriftUntilCancelledOrOrphaned) {
+  const auto mark = [this] { marks.push_back(Time::FrameNumber()); };
+  Timer repeating;
+  repeating = Timer::Start({.seconds = 0.5f, .repeats = true, .onComplete = [&] {
+                              mark();
+                              if (marks.size() == 3) repeating.Cancel();
+                            }});
+  Node& owner = Node::Create("owner");
+  const Timer orphaned = Timer::After(0.1f, &owner, mark);
+  owner.DestroyNow();
+  Step(200);
+  EXPECT_THAT(marks, ElementsAre(30, 60, 90));
+  EXPECT_TRUE(orphaned.IsDone());
+
+  const Timer paused = Timer::After(0.1f, nullptr, mark);
+  Timer::Start({.seconds = 0.1f, .realTime = true, .onComplete = mark});
+  repeating.Cancel();  // a stale handle must not reach the timer that has its record now
+  Time::SetScale(0);
+  Step(10);
+  EXPECT_THAT(marks, ElementsAre(30, 60, 90, 206));
+  EXPECT_FALSE(paused.IsDone());
+}
+
+}  // namespace
