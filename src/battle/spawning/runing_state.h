@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/enum_names.h"
+
+NAMED_ENUM(RuningState, running, stopping, none);
