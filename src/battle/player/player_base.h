@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/enums.h"
 #include "engine/scene/component.h"
 
 class CircleCollider;
 class PlayerDataConfig;
 class RankConfig;
-enum class PlayerGrowType;
 
 class IPlayerLevelGrow {
  public:

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/enums.h"
 #include "framework/scene_singleton.h"
 
 class BattleAdRuntime;
 class IWeaponBehav;
 class MonsterBase;
 struct SkillGainData;
-enum class WaveType;
-enum class WeaponType;
 
 // The battle's service point. It switches the weapons on and off with the run, answers their questions
 // about monsters, and looks up their stats by level.
@@ -37,7 +36,8 @@ class BattleController : public SceneSingleton<BattleController> {
   // Of two equally near ones, the later.
   MonsterBase* GetMinimumDisMonster(Vec2 centerPos, float searchRange, const MonsterBase* excludeObj) const;
   // Refills `resultList` and returns it.
-  std::vector<MonsterBase*>* GetMonsterByDistance(Vec2 centerPos, float searchRange, const MonsterBase* excludeObj,
+  std::vector<MonsterBase*>* GetMonsterByDistance(Vec2 centerPos, float searchRange,
+                                                  const MonsterBase* excludeObj,
                                                   std::vector<MonsterBase*>* resultList) const;
 
   // Weapon stats at the level `forceLv`, or at the backpack's level when that is negative.

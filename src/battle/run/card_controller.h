@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/backpack/back_pack_controller.h"
+#include "data/backpack_controller.h"
 #include "framework/scene_singleton.h"
 
 class ChooseLoader;
@@ -28,9 +28,9 @@ class CardController : public SceneSingleton<CardController> {
                      bool isPickUpGun);
 
   // The kinds that may be offered as new weapons.
-  const std::vector<WeaponType> filter{WeaponType::Pistol,  WeaponType::Knift,     WeaponType::Gear,
-                                       WeaponType::Shield,  WeaponType::Thunder,   WeaponType::Boomerang,
-                                       WeaponType::Gatling, WeaponType::ShotGun,   WeaponType::Brick,
+  const std::vector<WeaponType> filter{WeaponType::Pistol,  WeaponType::Knift,   WeaponType::Gear,
+                                       WeaponType::Shield,  WeaponType::Thunder, WeaponType::Boomerang,
+                                       WeaponType::Gatling, WeaponType::ShotGun, WeaponType::Brick,
                                        WeaponType::Drill};
   std::vector<WeaponType> runtime_pickup_filter;
   std::vector<WeaponType> runtime_upgrade_weapon_filter;

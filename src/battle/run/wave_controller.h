@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "data/enums.h"
 #include "framework/scene_singleton.h"
 
 class Panel_Loading;
 class SpawnDataConfig;
 class WaveConfig_Time;
-enum class WaveType;
 
 // Drives one run on one map: loads it, counts its seconds down while feeding the spawner, and ends it with
 // the boss or the cleared window. A run is a single wave, so `WaveNum` stays 1.

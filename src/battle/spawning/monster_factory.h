@@ -5,11 +5,11 @@
 
 #include "battle/spawning/monster_machines.h"
 #include "battle/spawning/runing_state.h"
+#include "data/enums.h"
 #include "engine/core/object.h"
 
 class WaveConfig_Time;
 struct SingleWaveConfig_Time;
-enum class WaveType;
 
 // Ticks a list of spawn machines. While it is turned off they go on counting but release nothing.
 class MonsterFactory : public Object {
