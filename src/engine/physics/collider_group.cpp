@@ -1,5 +1,7 @@
 #include "engine/physics/collider_group.h"
 
+#include "engine/physics/collider.h"
+
 namespace {
 
 using Member = ColliderGroup::Member;
@@ -7,6 +9,9 @@ using Member = ColliderGroup::Member;
 constexpr float kLargeExtent = 1.3f;
 // The share of an overlap undone in one push. All of it at once would make a tight crowd shiver.
 constexpr float kStiffness = 0.5f;
+constexpr int kPushPasses = 2;
+// Pairs that nearly touch count too, since the pushes may bring them together.
+constexpr float kPairMargin = 1.05f;
 
 void Push(Member& a, Member& b) {
   const float give = a.give + b.give;
@@ -25,6 +30,19 @@ void Push(Member& a, Member& b) {
   b.shape.center -= push * b.give;
 }
 
+// The same for two circles, quickly.
+void PushCircles(Member& a, Member& b) {
+  const Vec2 offset = a.shape.center - b.shape.center;
+  const float distance = Length(offset);
+  if (distance * a.give * b.give == 0) [[unlikely]] {
+    return Push(a, b);
+  }
+  const float overlap = std::max(a.shape.radius + b.shape.radius - distance, 0.0f);
+  const Vec2 push = offset * (overlap * kStiffness / (distance * (a.give + b.give)));
+  a.shape.center += push * a.give;
+  b.shape.center -= push * b.give;
+}
+
 }  // namespace
 
 void ColliderGroup::Clear() {
@@ -38,7 +56,8 @@ void ColliderGroup::Clear() {
 void ColliderGroup::Add(const Member& member) {
   const Vec2 halfBounds = member.shape.Bounds().Size() * 0.5f;
   const float extent = std::max(halfBounds.x, halfBounds.y);
-  if (extent > kLargeExtent) return large.push_back(member);
+  const bool isSolidBox = !member.shape.IsCircle() && !member.collider->isTrigger;
+  if (extent > kLargeExtent || isSolidBox) return large.push_back(member);
   small.push_back(member);
   reach = std::max(reach, extent);
 }
@@ -55,18 +74,28 @@ void ColliderGroup::Index() {
   small.swap(sorted);
 }
 
-void ColliderGroup::PushApart() {
+// In a crowd it is a toss-up whether two neighbours touch, so the pairs are collected without branching.
+size_t ColliderGroup::FindTouchingPairs() {
   Index();
-  grid.ForEachNeighbourRun([this](int place, int begin, int end) {
-    Member& a = small[place];
-    const float outer = a.shape.radius + a.shape.halfSize.x + a.shape.halfSize.y;
-    for (int i = begin; i < end; ++i) {
-      Member& b = small[i];
-      const float touching = outer + b.shape.radius + b.shape.halfSize.x + b.shape.halfSize.y;
-      if (DistanceSqr(a.shape.center, b.shape.center) < touching * touching) Push(a, b);
+  size_t count = 0;
+  grid.ForEachNeighbourRun([&](int place, int begin, int end) {
+    if (pairs.size() < count + (end - begin)) pairs.resize(2 * (count + (end - begin)));
+    const Shape a = small[place].shape;
+    for (int other = begin; other < end; ++other) {
+      const Shape& b = small[other].shape;
+      const float touching = (a.radius + b.radius) * kPairMargin;
+      pairs[count] = {place, other};
+      count += DistanceSqr(a.center, b.center) < touching * touching;
     }
   });
+  return count;
+}
 
+void ColliderGroup::PushApart() {
+  const size_t pairCount = FindTouchingPairs();
+  for (int pass = 0; pass < kPushPasses; ++pass) {
+    for (size_t i = 0; i < pairCount; ++i) PushCircles(small[pairs[i].first], small[pairs[i].second]);
+  }
   for (size_t i = 0; i < large.size(); ++i) {
     ForEachSmallNear(large[i].shape.Bounds(), [&](Member& b) { Push(large[i], b); });
     for (size_t j = 0; j < i; ++j) Push(large[i], large[j]);

@@ -9,14 +9,14 @@ class Collider;
 
 // The solid colliders or the triggers of one layer, as they stand in the present step. Small ones are
 // found through a grid of their centres; the few large ones (a boss, a laser, a wall) are kept apart, so
-// that they do not coarsen it.
+// that they do not coarsen it. Solid boxes count as large, which leaves the crowd all circles.
 class ColliderGroup {
  public:
   struct Member {
     Shape shape;
     Collider* collider;
     uint64_t stint;
-    float give;  // how readily it is pushed: 1 / mass, or 0
+    float give;     // how readily it is pushed: 1 / mass, or 0
     Vec2 unpushed;  // the centre at the start of the step
   };
 
@@ -75,6 +75,7 @@ class ColliderGroup {
   }
 
   void Index();
+  size_t FindTouchingPairs();
 
   std::vector<Member> small;  // in the grid's order while indexed
   std::vector<Member> large;
@@ -85,4 +86,5 @@ class ColliderGroup {
   Grid grid;
   std::vector<Vec2> centers;
   std::vector<Member> sorted;
+  std::vector<std::pair<int, int>> pairs;
 };

@@ -5,13 +5,7 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/node.h"
 
-namespace {
-
 using Member = ColliderGroup::Member;
-
-constexpr int kPushPasses = 2;
-
-}  // namespace
 
 void Physics::Add(Collider& collider) {
   collider.stint = ++lastStint;
@@ -59,7 +53,8 @@ void Physics::Gather() {
     const Body* body = collider->body.Get();
     const float give = body && body->IsInPlay() && body->mass > 0 ? 1 / body->mass : 0;
     Layer& layer = layers[collider->node().layer];
-    (collider->isTrigger ? layer.triggers : layer.solids).Add({shape, collider, collider->stint, give, shape.center});
+    (collider->isTrigger ? layer.triggers : layer.solids)
+        .Add({shape, collider, collider->stint, give, shape.center});
     occupied |= 1u << collider->node().layer;
   }
 
@@ -75,18 +70,17 @@ void Physics::Gather() {
 
 // Triggers keep the places that they were gathered at: a push shows in them one step later.
 void Physics::PushApart() {
-  for (int pass = 0; pass < kPushPasses; ++pass) {
-    for (const auto& [a, b] : meetings) {
-      if (a == b) a->solids.PushApart();
-    }
-    // Last, so that the player and the walls have the final word.
-    for (const auto& [a, b] : meetings) {
-      if (a != b) a->solids.PushApartFrom(b->solids);
-    }
+  for (const auto& [a, b] : meetings) {
+    if (a == b) a->solids.PushApart();
+  }
+  // Last, so that the player and the walls have the final word.
+  for (const auto& [a, b] : meetings) {
+    if (a != b) a->solids.PushApartFrom(b->solids);
   }
   for (Layer& layer : layers) {
     layer.solids.ForEach([](Member& member) {
-      if (member.shape.center != member.unpushed) member.collider->node().Move(member.shape.center - member.unpushed);
+      if (member.shape.center != member.unpushed)
+        member.collider->node().Move(member.shape.center - member.unpushed);
     });
   }
 }
