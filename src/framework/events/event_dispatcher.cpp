@@ -1,0 +1,3 @@
+#include "framework/events/event_dispatcher.h"
+
+REGISTER_COMPONENT(EventDispatcher);

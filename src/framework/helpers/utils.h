@@ -1,0 +1,91 @@
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/world_local.h"
+#include "engine/time/routine.h"
+
+class Node;
+
+// Random draws, geometry and tools for a node's children.
+class Utils {
+ public:
+  // Waits in game time.
+  struct Routines {
+    static constexpr Wait waiteSecond1 = Seconds(1);
+    static constexpr Wait waiteSecond2 = Seconds(2);
+    static constexpr Wait waiteSecond3 = Seconds(3);
+  };
+
+  static Utils& Get() { return WorldLocal<Utils>(); }
+
+  // Draws. An int's range excludes max; a float's includes both ends.
+
+  static int GetRandom(int max) { return Random().Int(0, max); }
+  static float GetRandom(float max) { return Random().Float(0, max); }
+  static int GetRandom(int min, int max) { return Random().Int(min, max); }
+  static float GetRandom(float min, float max) { return Random().Float(min, max); }
+
+  // One of the given values. T must be spelled out, so that a range is never mistaken for a choice.
+  template <class T>
+  static T GetRandom(std::type_identity_t<T> num1, std::type_identity_t<T> num2) {
+    return Random().Int(1, 3) == 1 ? num1 : num2;
+  }
+  template <class T>
+  static T GetRandom(T num1, T num2, T num3) {
+    const int draw = Random().Int(1, 4);
+    return draw == 1 ? num1 : draw == 2 ? num2 : num3;
+  }
+
+  static Vec2 GetRandomVector2(Vec2 min, Vec2 max);
+  // Each coordinate from -s to s. The world is flat, so both draw the same way.
+  static Vec2 RandomV2(float s);
+  static Vec2 RandomV3(float s);
+
+  static bool LuckDraw(int probability);    // in percent
+  static bool LuckDraw(float probability);  // from 0 to 1
+  static bool LuckDraw(int numerator, int denominator);
+  static bool DrawACard(float moleculem, float denominator) { return GetRandom(denominator) < moleculem; }
+  // Mirrored into one of the three other quadrants.
+  static Vec2 QuadrantTransfer_Random(Vec2 v);
+
+  // Geometry
+
+  static Vec2 RotationOfVectors(float degrees) { return DirectionAt(degrees); }
+  static float GetMax(float v1, float v2) { return v1 > v2 ? v1 : v2; }
+  static Vec2 GetBetweenPointInPercentage(Vec2 start, Vec2 end, float percent) { return Lerp(start, end, percent); }
+  static Vec2 GetBetweenPointInLength(Vec2 start, Vec2 end, float distance);
+  static bool IsPointInPolygon(Vec2 point, std::span<const Vec2> polygon);
+  // Strictly inside the rectangle from (0, 0) to (width, height).
+  static bool CheckInView(float x, float y, float width, float height);
+  // The point itself when it is in view; else where the line from the centre to it meets the border.
+  static Vec2 CalculateIntersectionBetter(float x, float y, float width, float height);
+  // The angle, 0 to 180, between where `me` faces and where the target is; 0 when they coincide.
+  static float CheckTargetDirForMe(const Node& target, const Node& me);
+
+  // Children
+
+  // Keeps the first ReserveNum.
+  static void DestroyAllChildren(Node& tr, int ReserveNum = 0);
+  static void HideAllChildren(Node& tr);
+  // Tries the path under the parent, then depth first under each descendant.
+  static Node* FindChildInTransform(Node& parent, std::string_view child);
+  // Puts A on BParent and B on AParent; a null one stands for that node's present parent.
+  static void SwapParent(Node& A, Node& B, Node* AParent = nullptr, Node* BParent = nullptr);
+
+  template <NamedEnum T>
+  static T StringToEnum(std::string_view state) {
+    if (const std::optional<T> member = ParseEnum<T>(state)) return *member;
+    throw std::invalid_argument("no member is named " + std::string(state));
+  }
+
+  // What RandomV2 and RandomV3 made last.
+  Vec2 randomV2{0};
+  Vec2 randomV3{0};
+};
