@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/spawning/monster_registry.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class BreakAbleItem;
 class BreakAbleItemConfig;

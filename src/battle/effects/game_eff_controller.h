@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/effects/effect_copies.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class MonsterBase;
 
@@ -55,7 +55,8 @@ class GameEffController : public SceneSingleton<GameEffController> {
   void CreateStaticFreeEffObj(std::string_view name);
   void AddMonsterFollowDict(const MonsterBase& monster, GameEffObj& obj);
 
-  GameEffObj* GetFree(Table& table, std::string_view name, void (GameEffController::*create)(std::string_view));
+  GameEffObj* GetFree(Table& table, std::string_view name,
+                      void (GameEffController::*create)(std::string_view));
   template <class Effect, class Target>
   void CreateCopies(Table& table, const std::vector<Ref<Target>>& templates, std::string_view name);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class ItemConfig;
 

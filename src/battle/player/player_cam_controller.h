@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class BoxCollider;
 class Camera;

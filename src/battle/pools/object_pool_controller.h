@@ -5,7 +5,7 @@
 
 #include "battle/pools/g_obj_pool_monster.h"
 #include "battle/pools/template_stack.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class BreakAbleItem;
 class GroupMove;

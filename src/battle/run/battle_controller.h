@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/enums.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class BattleAdRuntime;
 class IWeaponBehav;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/backpack_controller.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class ChooseLoader;
 class PlayerDataConfig;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 // The tallies of the current run, revives included. They are never saved.
 class GamePlayingDataController : public SceneSingleton<GamePlayingDataController> {

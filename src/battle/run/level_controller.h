@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 // The hero's level and experience within a run. A level is only gained when its cards can be shown;
 // until then the experience waits.

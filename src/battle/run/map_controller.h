@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/enums.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 // Puts the chosen map into the scene and holds the limits of its play area.
 class MapController : public SceneSingleton<MapController> {

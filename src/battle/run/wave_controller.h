@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/enums.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class Panel_Loading;
 class SpawnDataConfig;

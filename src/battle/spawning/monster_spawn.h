@@ -5,7 +5,7 @@
 
 #include "battle/spawning/monster_factory.h"
 #include "battle/spawning/monster_registry.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class BossConfig;
 struct EliteMonsterData;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 // Brings the game up from the start scene: the managers in a fixed order, a step a frame behind the
 // loading screen, then the main menu and the battle's objects.

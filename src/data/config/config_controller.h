@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/routine.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 class BossConfig;
 class BreakAbleItemConfig;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "data/profile/game_data.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 
 // Owns the player's profile. It is read once, changed in place, and written when the game goes to the
 // background or quits. A stored text that cannot be read is copied aside before anything replaces it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/text/string_table.h"
-#include "framework/kx_singleton.h"
+#include "framework/core/kx_singleton.h"
 
 // Reads the binary string table at start-up and hands its texts to LocalizationMgr.
 class ExcelDataMgr : public KXSingleton<ExcelDataMgr> {

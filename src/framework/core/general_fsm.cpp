@@ -1,3 +1,5 @@
 #include "framework/core/general_fsm.h"
 
-FSMHost::FSMHost(Node& v) : pointGameobject(&v) {}
+#include "engine/animation/animator.h"
+
+FSMHost::FSMHost(Node& v) : pointGameobject(&v), pointAnimator(v.Get<Animator>()) {}

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/signal.h"
-#include "framework/scene_singleton.h"
+#include "framework/core/scene_singleton.h"
 #include "framework/sound/kx_music_source.h"
 
 // Plays the game's music and sound effects by name. One name sounds at most once a frame, however many
