@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+class PlayerCamController;
+
+// Something on the map that minds where the hero is. The way there is measured once, at the start of each
+// frame, and every later step of that frame reads the result.
+class Entity : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // Moves the node too.
+  void SetEPosition(Vec2 position);
+  Node& eTransform() const { return node(); }
+
+  int id = 0;         // of its row in the tables; 0 for none
+  Vec2 ePosition{0};  // write it through SetEPosition
+  bool currentInView = false;
+  Ref<PlayerCamController> mPlayerCamController;
+
+  Vec2 moveDirCached{1};  // from here to the hero's feet
+  Vec2 moveDirNorCached{1};
+  float Dis2MainManSqr = 0;
+
+ protected:
+  void Created() override;
+  void Enabled() override;
+  void Frame() override;
+
+  // From here to the hero's feet as things stand now, for a step that follows a move.
+  Vec2 ToPlayer() const;
+  // Jumps to another side of the hero, at `distanceMul` times the present distance.
+  void JumpAroundPlayer(float distanceMul);
+};
