@@ -89,11 +89,14 @@ void GuiWindows::Open(const GuiTransform& transform) {
 
 bool GuiWindows::Take(const InputEvent& event) {
   if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) return false;
-  if (event.kind == Kind::FingerDown && !heldFinger) {
-    const Vec2 point = placement.FromScreen(event.position);
-    const auto isUnderFinger = [point](const Rect& window) { return window.Contains(point); };
-    if (std::ranges::any_of(shownWindows, isUnderFinger)) heldFinger = event.finger;
+  const Vec2 point = placement.FromScreen(event.position);
+  const bool isOverWindow = std::ranges::any_of(shownWindows, [&](const Rect& r) { return r.Contains(point); });
+  if (event.kind == Kind::Wheel) {
+    if (isOverWindow) pendingEvents.push_back(event);
+    return isOverWindow;
   }
+
+  if (event.kind == Kind::FingerDown && isOverWindow && !heldFinger) heldFinger = event.finger;
   if (event.finger != heldFinger) return false;
 
   if (event.kind == Kind::FingerUp) heldFinger.reset();
@@ -110,7 +113,8 @@ void GuiWindows::FeedPointer() {
     pendingEvents.pop_front();
     const Vec2 point = placement.FromScreen(event.position);
     io.MousePos = {point.x, point.y};
-    if (event.kind == Kind::FingerMoved) continue;
+    io.MouseWheel += event.notches;
+    if (event.kind == Kind::FingerMoved || event.kind == Kind::Wheel) continue;
     io.MouseDown[0] = event.kind == Kind::FingerDown;
     return;
   }

@@ -1,5 +1,18 @@
 #include "engine/input/input.h"
 
+#include "engine/gui/immediate_gui.h"
+
+namespace {
+
+// The developer's windows lie above everything, so they get the first pick.
+std::optional<InputEvent> NextForTheGame(InputDevice& device) {
+  std::optional<InputEvent> event = device.Poll();
+  while (event && TheGui().Take(*event)) event = device.Poll();
+  return event;
+}
+
+}  // namespace
+
 Vec2 Input::Axes() {
   const auto either = [](Key letter, Key arrow) { return IsHeld(letter) || IsHeld(arrow) ? 1.f : 0.f; };
   return {either(Key::D, Key::Right) - either(Key::A, Key::Left),
@@ -15,8 +28,8 @@ void Input::Advance(InputDevice& device) {
   changed.reset();
   wheel.reset();
 
-  if (!waiting) waiting = device.Poll();
-  while (waiting && Take(*waiting)) waiting = device.Poll();
+  if (!waiting) waiting = NextForTheGame(device);
+  while (waiting && Take(*waiting)) waiting = NextForTheGame(device);
 }
 
 Finger* Input::Find(int id) {

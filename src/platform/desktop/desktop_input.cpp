@@ -49,6 +49,10 @@ void DesktopInput::Translate(const SDL_Event& event, Vec2 windowSize) {
       return Touch(Kind::FingerMoved, kMouse, Vec2(event.motion.x, event.motion.y), windowSize);
     case SDL_MOUSEBUTTONUP:
       return button(Kind::FingerUp);
+    case SDL_MOUSEWHEEL:
+      return events.push_back({.kind = Kind::Wheel,
+                               .position = OnScreen(Vec2(event.wheel.mouseX, event.wheel.mouseY), windowSize),
+                               .notches = event.wheel.preciseY});
     case SDL_KEYDOWN:
       return key(Kind::KeyDown);
     case SDL_KEYUP:
@@ -66,15 +70,18 @@ void DesktopInput::Touch(Kind kind, int64_t source, Vec2 inWindow, Vec2 windowSi
     finger = fingers.insert(fingers.end(), {source, number});
   }
 
-  const Rect picture = Letterbox(screenSize, windowSize);
-  finger->position =
-      (Vec2(inWindow.x, windowSize.y - inWindow.y) - picture.min) / picture.Size() * screenSize;
-  events.push_back({kind, finger->number, finger->position});
+  events.push_back({kind, finger->number, OnScreen(inWindow, windowSize)});
   if (kind == Kind::FingerUp) fingers.erase(finger);
 }
 
+Vec2 DesktopInput::OnScreen(Vec2 inWindow, Vec2 windowSize) const {
+  const Rect picture = Letterbox(screenSize, windowSize);
+  return (Vec2(inWindow.x, windowSize.y - inWindow.y) - picture.min) / picture.Size() * screenSize;
+}
+
 void DesktopInput::LiftFingers() {
-  for (const Finger& finger : fingers) events.push_back({Kind::FingerUp, finger.number, finger.position});
+  constexpr Vec2 kOffScreen{-1, -1};  // where letting go presses no button
+  for (const Finger& finger : fingers) events.push_back({Kind::FingerUp, finger.number, kOffScreen});
   fingers.clear();
 }
 

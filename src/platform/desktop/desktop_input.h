@@ -22,10 +22,10 @@ class DesktopInput final : public InputDevice {
   struct Finger {
     int64_t source;  // SDL's name for it
     int number;      // the engine's: the lowest that was free
-    Vec2 position;
   };
 
   void Touch(InputEvent::Kind kind, int64_t source, Vec2 inWindow, Vec2 windowSize);
+  Vec2 OnScreen(Vec2 inWindow, Vec2 windowSize) const;
 
   Vec2 screenSize;
   std::vector<Finger> fingers;

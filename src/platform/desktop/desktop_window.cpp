@@ -22,6 +22,7 @@ bool StartVideo() {
     if (!NamesADisplay()) return false;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // a failure in GLX would end the process on the spot
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

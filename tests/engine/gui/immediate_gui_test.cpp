@@ -4,6 +4,7 @@
 
 #include "bake/steps/fonts.h"
 #include "engine/graphics/renderer.h"
+#include "engine/input/input.h"
 #include "support/world_test.h"
 
 namespace {
@@ -48,10 +49,13 @@ class ImmediateGuiTest : public WorldTest {
     return count;
   }
 
+  // True when the game never heard of it.
   bool Tap(Vec2 fromTopLeft) {
     const Vec2 position(fromTopLeft.x, ScreenSize().y - fromTopLeft.y);
-    const bool taken = TheGui().Take({Kind::FingerDown, 0, position});
-    EXPECT_EQ(TheGui().Take({Kind::FingerUp, 0, position}), taken);
+    platform.input.Push({Kind::FingerDown, 0, position});
+    platform.input.Push({Kind::FingerUp, 0, position});
+    Step();
+    const bool taken = Input::Fingers().empty();
     DrawVertices();
     return taken;
   }
