@@ -4,6 +4,7 @@
 
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/time/routine_scheduler.h"
@@ -40,6 +41,7 @@ void World::Step(float seconds) {
   auto& routines = WorldLocal<RoutineScheduler>();
 
   WorldLocal<Time>().Advance(seconds);
+  WorldLocal<Input>().Advance(*devices.input);
   WorldLocal<MainThreadQueue>().Drain();
 
   scene.RunStarted();
