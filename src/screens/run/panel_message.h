@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "screens/run/message_hurt_value.h"
+#include "ui/window/kx_awindow.h"
+
+// Answers the events for damage, healing, gold and dodges with a floating label. It is always shown, and
+// has nothing to show itself.
+class Panel_Message final : public KX_AWindow {
+ public:
+  void Describe(Fields& fields) override;
+
+  Ref<Message_HurtValue> message_HurtValue;  // what the label pool copies
+
+ private:
+  void OnInitProperty(UIWindowProperty& property) override;
+  void OnInit() override;
+
+  void ShowHurtValue(float value, Vec2 position, bool isCritical);
+  void ShowColoredValue(float value, Vec2 position, Color color);
+  void ShowColoredText(std::string_view text, Vec2 position, Color color);
+};
