@@ -78,3 +78,8 @@ void RigPlayer::Draw(DrawList& list) {
   }
   rig->Draw(list, {layers, count}, ToWorld(), color, material.Get());
 }
+
+void RigPlayer::SetRig(Rig& newRig) {
+  StopAll();
+  rig = &newRig;
+}

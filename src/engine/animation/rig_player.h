@@ -15,6 +15,8 @@ class RigPlayer : public Drawable {
   void Describe(Fields& fields) override;
 
   const Rig* GetRig() const { return rig.Get(); }
+  // Stops every track.
+  void SetRig(Rig& newRig);
   const std::string& FirstClip() const { return clip; }
   // Whether a track holds a clip that has not ended.
   bool IsPlaying() const;

@@ -9,6 +9,9 @@ class Skeleton : public RigPlayer {
   Playback& Play(int track, std::string_view clipName, bool looping) { return Start(track, clipName, looping); }
   const Playback& Current(int track) const { return Track(track); }
 
+  // Plays the authored clip again, if there is one.
+  using RigPlayer::StartFirstClip;
+
   // Neither raises a completion.
   using RigPlayer::Stop;
   using RigPlayer::StopAll;

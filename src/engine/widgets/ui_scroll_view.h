@@ -13,6 +13,8 @@ class UIScrollView final : public UIControl {
   bool Wants(UIEventKind kind) const override;
   void Handle(const UIEvent& event) override;
 
+  const UIRect* Content() const { return content.Get(); }
+
   // How far the content's start, its top or its left edge, lies outside the view.
   float Offset() const;
   float MaxOffset() const;

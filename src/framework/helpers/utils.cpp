@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -64,6 +66,10 @@ float Utils::CheckTargetDirForMe(const Node& target, const Node& me) {
   const Vec2 toTarget = Normalized(target.Position() - me.Position());
   if (toTarget == Vec2(0)) return 0;
   return std::abs(AngleOf({Dot(toTarget, me.Right()), Dot(toTarget, me.Up())}));
+}
+
+Vec2 Utils::PointVec2ToVec3(Vec2 vec2, float) {
+  return Ref<Camera>(Camera::Main())->ViewportToWorld(vec2 / ScreenSize());
 }
 
 void Utils::DestroyAllChildren(Node& tr, int ReserveNum) {

@@ -11,7 +11,11 @@
 #include "engine/core/world_local.h"
 #include "engine/time/routine.h"
 
+class Drawable;
+class JsonReader;
 class Node;
+class RigPlayer;
+class UIImage;
 
 // Random draws, geometry and tools for a node's children.
 class Utils {
@@ -68,6 +72,8 @@ class Utils {
   static Vec2 CalculateIntersectionBetter(float x, float y, float width, float height);
   // The angle, 0 to 180, between where `me` faces and where the target is; 0 when they coincide.
   static float CheckTargetDirForMe(const Node& target, const Node& me);
+  // What the main camera shows at a screen pixel; the depth makes no difference.
+  static Vec2 PointVec2ToVec3(Vec2 vec2, float z = 0);
 
   // Children
 
@@ -79,6 +85,19 @@ class Utils {
   // Puts A on BParent and B on AParent; a null one stands for that node's present parent.
   static void SwapParent(Node& A, Node& B, Node* AParent = nullptr, Node* BParent = nullptr);
 
+  // Loading. A missing resource is logged as an error and changes nothing. Sprites and rigs never
+  // change, so they are shared; a material is copied.
+
+  static void LoadImage(UIImage& image, std::string_view imgPath);
+  static void LoadMesh(RigPlayer& renderer, std::string_view meshPath);
+  static void LoadMaterial(Drawable& renderer, std::string_view materialPath);
+
+  // These two need helpers/json_reader.h.
+  static JsonReader ReadJsonData(const std::string& jsonPath);
+  template <class T>
+  static T DeepCopyByBinary(const T& obj);
+
+  // Throws for a text that names no member.
   template <NamedEnum T>
   static T StringToEnum(std::string_view state) {
     if (const std::optional<T> member = ParseEnum<T>(state)) return *member;

@@ -1,5 +1,6 @@
 #include "framework/routines/routine_info.h"
 
+#include "framework/helpers/kx_method_ext.h"
 #include "framework/routines/routine_ctr.h"
 
 RoutineId RoutineInfo::Run() {
@@ -18,7 +19,7 @@ void RoutineInfo::Stop(bool callFinishEvent) {
 void RoutineInfo::ExecuteToEnd(bool callFinishEvent) {
   Stop(false);
   const std::shared_ptr<Routine> routine = m_Routine;
-  while (routine && *routine && routine->Step()) continue;
+  if (routine) KXMETHODExt::ExecuteToEnd(*routine);
   if (callFinishEvent) onFinished();
   Dispose();
 }
