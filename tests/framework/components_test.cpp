@@ -1,0 +1,82 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/atlas_file.h"
+#include "engine/widgets/ui_button.h"
+#include "framework/components/kx_effect.h"
+#include "framework/components/kx_touch_check.h"
+#include "framework/components/state_switches.h"
+#include "support/world_test.h"
+
+namespace {
+
+using enum InputEvent::Kind;
+
+class TouchCheckTest : public WorldTest {
+ protected:
+  TouchCheckTest() {
+    KXTouchCheck::CreateMain();
+    KXTouchCheck& tracker = *KXTouchCheck::main();
+    tracker.onTouchBegin.Add([this](TouchInfo touch) { Note("begin", touch); });
+    tracker.onTouchStay.Add([this](TouchInfo touch) { Note(touch.isMoved ? "move" : "rest", touch); });
+    tracker.onTouchEnd.Add([this](TouchInfo touch) {
+      Note("end", touch);
+      KXTouchCheck::main()->ForceEndTouch();
+    });
+  }
+
+  // What one frame with these events reports.
+  std::string FrameWith(std::initializer_list<InputEvent> events) {
+    for (const InputEvent& event : events) platform.input.Push(event);
+    Step();
+    return std::exchange(trace, "");
+  }
+
+ private:
+  void Note(std::string_view what, TouchInfo touch) { trace += fmt::format("{} {};", what, touch.currentPoint.x); }
+
+  std::string trace;
+};
+
+TEST_F(TouchCheckTest, FollowsOneFingerAtATime) {
+  EXPECT_EQ(FrameWith({{FingerDown, 0, {10, 0}}, {FingerDown, 1, {90, 0}}}), "begin 10;");
+  EXPECT_EQ(FrameWith({{FingerMoved, 0, {20, 0}}}), "move 20;");
+  EXPECT_EQ(FrameWith({{FingerUp, 1, {90, 0}}}), "rest 20;");
+  EXPECT_EQ(FrameWith({{FingerUp, 0, {30, 0}}, {FingerDown, 2, {50, 0}}}), "end 20;begin 50;");
+}
+
+TEST_F(TouchCheckTest, IgnoresATouchThatBeginsOnAButton) {
+  Build("components: {UICanvas: {}, UIRaycaster: {}}\nchildren: {Button: {components: {UIButton: {}}}}");
+  Step();
+  EXPECT_EQ(FrameWith({{FingerDown, 0, ScreenSize() / 2.0f}}), "");
+  EXPECT_EQ(FrameWith({{FingerMoved, 0, {5, 5}}}), "");
+  EXPECT_EQ(FrameWith({{FingerDown, 1, {5, 5}}}), "begin 5;");
+}
+
+class SmallComponentsTest : public WorldTest {};
+
+TEST_F(SmallComponentsTest, TheAdapterShowsTheDesignWidth) {
+  Node& node = Build("components: {Camera: {}, Camera2DAdapter: {targetCamera: .}}");
+  Step();
+  EXPECT_NEAR(node.Get<Camera>()->View().Size().x, 19.2f, 1e-4f);
+}
+
+TEST_F(SmallComponentsTest, ASelectedSwitchTakesNoClicks) {
+  Node& node = Build(
+      "components: {UIButton: {}, TransformStateCtr: {clickBtn: ., enableTransform: Lit, disableTransform: Dim}}\n"
+      "children: {Lit: {}, Dim: {}}");
+  node.Get<TransformStateCtr>()->SetState(true);
+  EXPECT_TRUE(node.Find("Lit")->IsActive());
+  EXPECT_FALSE(node.Find("Dim")->IsActive());
+  EXPECT_FALSE(node.Get<UIButton>()->IsInteractable());
+}
+
+TEST_F(SmallComponentsTest, AnEffectWithoutALifetimeLastsAsLongAsItsParticles) {
+  WriteAsset("Fx.atlas", AtlasFile{{{"page.png", 4, 4}}, {{.name = "dot", .width = 4, .height = 4}}}.ToText());
+  Node& node = Build("components: {KXEffect: {}, ParticleEmitter: {sprites: [Fx/dot], burst: 3, life: 1.5}}");
+  node.Get<KXEffect>()->Play();
+  RunFor(1.2f);
+  EXPECT_TRUE(node.IsActive());
+  RunFor(0.5f);
+  EXPECT_FALSE(node.IsActive());
+}
+
+}  // namespace
