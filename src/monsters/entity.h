@@ -14,6 +14,9 @@ class Entity : public Component {
   // Moves the node too.
   void SetEPosition(Vec2 position);
   Node& eTransform() const { return node(); }
+  // From here to the hero's feet as things stand now, for a step that follows a move.
+  Vec2 ToPlayer() const;
+  bool IsPlayerWithin(float distance) const { return LengthSqr(ToPlayer()) <= distance * distance; }
 
   int id = 0;         // of its row in the tables; 0 for none
   Vec2 ePosition{0};  // write it through SetEPosition
@@ -29,8 +32,6 @@ class Entity : public Component {
   void Enabled() override;
   void Frame() override;
 
-  // From here to the hero's feet as things stand now, for a step that follows a move.
-  Vec2 ToPlayer() const;
   // Jumps to another side of the hero, at `distanceMul` times the present distance.
   void JumpAroundPlayer(float distanceMul);
 };

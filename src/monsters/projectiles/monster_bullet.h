@@ -6,7 +6,6 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
-class PlayerController;
 class Sprite;
 class SpriteView;
 
@@ -51,6 +50,4 @@ class MonsterBullet : public Component {
 
  private:
   void ReturnToPool();
-
-  Ref<PlayerController> playerController;
 };

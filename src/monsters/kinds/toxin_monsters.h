@@ -1,0 +1,46 @@
+// The two kinds that leave poison where they are.
+#pragma once
+
+#include "monsters/kinds/state_machine_monster.h"
+
+class Trail;
+
+namespace MonsterFSM {
+NAMED_ENUM(MonsterToxinBoomerState, none, follow, dead);
+}
+
+// A chaser that leaves a puddle where a hit kills it.
+class Monster_Toxin_Boomer : public StateMachineMonster<Monster_Toxin_Boomer, MonsterFSM::MonsterToxinBoomerState> {
+ public:
+  void Describe(Fields& fields) override;
+  void OnDeath(const AttackDataRuntime& attackData) override;
+  void Recycle() override;
+  void UpdateState(MonsterFSM::MonsterToxinBoomerState v) override { monsterMotherState = v; }
+
+  void ToxinOut();
+
+  MonsterFSM::MonsterToxinBoomerState monsterMotherState{};
+  int toxinTime = 0;  // seconds
+
+ protected:
+  void AddStates() override;
+};
+
+// A chaser that drips puddles as it goes. It always drops its item.
+class Monster_Toxin_Thrower : public Monster {
+ public:
+  void Describe(Fields& fields) override;
+  void mUpdate() override;
+  void OnDeath(const AttackDataRuntime& attackData) override;
+  void NormalMonsterMove() override;
+
+  // Goes back to its pool once the trail has faded.
+  void WaitTrailFinish();
+
+  float fogBrithTime = 0;  // seconds between puddles
+  float fogBrithTimer = 0;
+  Ref<Trail> trail;
+
+ private:
+  Routine AwaitTrail();
+};
