@@ -114,10 +114,12 @@ void MonsterBase::Recycle() {
     ResetLifeAndAttack();
     node().SetLocalScale(1);
   }
-  if (IsBoss) ShowBossLife();
+  if (IsBoss) ShowBossLife(true);
 }
 
-void MonsterBase::ReturnToMonsterPool() { ObjectPoolController::Instance()->monsterPool.at(id).RecycleObj(*this); }
+void MonsterBase::ReturnToMonsterPool() {
+  ObjectPoolController::Instance()->monsterPool.at(id).RecycleObj(*this);
+}
 
 void MonsterBase::SwitchBodyOff() { collider2s->SetEnabled(false); }
 void MonsterBase::SwitchBodyOn() { collider2s->SetEnabled(true); }

@@ -131,7 +131,7 @@ class MonsterBase : public Entity, public IWeaponTarget, public IGameEffFollow {
   void SwitchBodyOff();
   void SwitchBodyOn();
   void ResetLifeAndAttack();
-  void ShowBossLife() const;
+  void ShowBossLife(bool openHud) const;
   void OnSkeletonActionEnd();
 
   int filpX = 1;

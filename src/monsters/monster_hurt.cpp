@@ -21,7 +21,7 @@ bool MonsterBase::OnHurt(const AttackDataRuntime& attackData) {
   if (DamageReduction > 0) damage -= damage * static_cast<float>(DamageReduction) * 0.01f;
   blood -= damage;
   if (IsBoss) {
-    ShowBossLife();
+    ShowBossLife(false);
   } else {
     PlayAnime("hit", false);
   }
@@ -39,9 +39,9 @@ bool MonsterBase::OnHurt(const AttackDataRuntime& attackData) {
   return true;
 }
 
-void MonsterBase::ShowBossLife() const {
+void MonsterBase::ShowBossLife(bool openHud) const {
   if (!data_config) return;
-  if (Panel_Game* hud = UIManager::Instance()->ShowWindow<Panel_Game>()) {
+  if (Panel_Game* hud = UIManager::Instance()->GetWindow<Panel_Game>(openHud, openHud)) {
     hud->SetBossBar(std::max(blood, 0.0f), data_config->life);
   }
 }

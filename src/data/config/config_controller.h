@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/time/routine.h"
 #include "framework/core/scene_singleton.h"
 
@@ -31,6 +32,7 @@ class ConfigController : public SceneSingleton<ConfigController> {
  public:
   // Loads and indexes one table a frame. A missing or faulty one is a ContentError.
   Routine Load();
+  bool IsLoaded() const { return isLoaded; }
 
   // These three throw for an id that the table lacks.
   MonsterBase& GetMonsterConfig(int id) const;
@@ -74,4 +76,12 @@ class ConfigController : public SceneSingleton<ConfigController> {
   Ref<BossConfig> bossConfig;
   Ref<WaveConfig_Time> waveConfig_Time;
   Ref<SpawnDataConfig> spawnDataConfig;
+
+  Signal<> loaded;
+
+ protected:
+  void OnInit() override {}
+
+ private:
+  bool isLoaded = false;
 };
