@@ -42,15 +42,14 @@ class GameSaveController : public SceneSingleton<GameSaveController> {
   void InitNewData();
   void Save();
 
-  // Clamps or drops what the loaded tables cannot play. Runs once both they and the profile are there.
-  void FitToTables();
-
  protected:
   void OnInit() override;
   void AppPaused(bool paused) override;
   void AppQuitting() override;
 
  private:
+  void ReadStoredProfile();
+  void FitToTables();
   bool CopyStoredTextAside();
 
   GameData data;
