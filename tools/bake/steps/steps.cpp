@@ -7,6 +7,7 @@ Plan PlanEverything(const Path& project) {
 
   PlanAtlases(plan);
   PlanFonts(plan);
+  PlanStrings(plan);
   PlanDocuments(plan);
   return plan;
 }

@@ -12,6 +12,7 @@ void PlanSounds(Plan& plan);
 void PlanDocuments(Plan& plan);
 
 void PlanFonts(Plan& plan);
+void PlanStrings(Plan& plan);
 
 // Every step, the slow ones first so that they overlap with the rest.
 Plan PlanEverything(const Path& project);
