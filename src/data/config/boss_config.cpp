@@ -1,7 +1,7 @@
 #include "data/config/boss_config.h"
 
 #include "engine/assets/fields.h"
-#include "@MonsterBase@"
+#include "monsters/monster_base.h"
 
 REGISTER_TABLE(BossConfig);
 

@@ -1,6 +1,6 @@
 #include "data/config/item_config.h"
 
-#include "@ItemBase@"
+#include "battle/items/item_base.h"
 #include "engine/assets/fields.h"
 
 REGISTER_TABLE(ItemConfig);

@@ -1,7 +1,7 @@
 #include "data/config/monster_config.h"
 
 #include "engine/engine.h"
-#include "@MonsterBase@"
+#include "monsters/monster_base.h"
 
 REGISTER_TABLE(MonsterConfig);
 REGISTER_TABLE(SpawnDataConfig);

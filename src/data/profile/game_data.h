@@ -66,7 +66,7 @@ struct GameData {
   int CurrentRankExperience = 0;
   std::vector<std::string> oneTimeEvent;
   int playTime = 0;                          // seconds
-  std::optional<std::string> lastLoginTime;  // see local_time_text.h
+  std::optional<std::string> lastLoginTime;  // as DateTime::ToString writes it
   int offlineExperienceMinute = 0;
   bool isCommentVersion = false;
   int CommentStartCount = 0;

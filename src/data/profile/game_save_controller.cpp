@@ -5,14 +5,14 @@
 #include <limits>
 
 #include "data/config/config_controller.h"
-#include "data/profile/local_time_text.h"
 #include "data/profile/profile_json.h"
 #include "data/profile/profile_repair.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/key_value_store.h"
 #include "engine/devices/system_info.h"
 #include "engine/engine.h"
-#include "@GameResponse@"
+#include "framework/events/game_response.h"
+#include "framework/helpers/date_time.h"
 #include "framework/sound/kx_music_mgr.h"
 
 REGISTER_COMPONENT(GameSaveController);
@@ -96,7 +96,7 @@ void GameSaveController::InitNewData() {
   Log::Info("new data");
   data.firstVersion = ApplicationVersion();
   data.FixedNewRecord();  // which hands out the first map, gold, energy and rank
-  data.lastLoginTime = LocalTimeTextNow();
+  data.lastLoginTime = DateTime::Now().ToString();
 }
 
 void GameSaveController::Save() {
@@ -127,7 +127,7 @@ void GameSaveController::SetPower(int64_t value) {
 }
 
 void GameSaveController::ProcessMusicSetting() {
-  KXMusicMgr& music = KXMusicMgr::Instance();
+  KXMusicMgr& music = *KXMusicMgr::Instance();
   data.isMusicOn ? music.EnableBGM() : music.DisableBGM();
   data.isSoundOn ? music.EnableSound() : music.DisableSound();
 }

@@ -4,14 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "framework/helpers/json_helper.h"
 
 namespace {
 
+// The ordered kind copies its members as it grows, so deep nesting in a garbled file would overflow the stack.
 using ReadJson = nlohmann::json;
-using WrittenJson = nlohmann::ordered_json;
+using WrittenJson = JsonHelper::Json;
 
 template <class T, class Record>
 concept Is = std::same_as<std::remove_const_t<T>, Record>;
@@ -168,7 +169,7 @@ void Read(T& value, const ReadJson& json, std::string_view name) {
 
 }  // namespace
 
-std::string ProfileToJson(const GameData& data) { return Write(data).dump(); }
+std::string ProfileToJson(const GameData& data) { return JsonHelper::ToJson(Write(data)).value(); }
 
 GameData ProfileFromJson(std::string_view text) {
   const ReadJson json = ReadJson::parse(text, nullptr, /*allow_exceptions=*/false);
