@@ -15,8 +15,8 @@ class RowIndex {
   }
 
   // Starts afresh with every row of a list, each under one of its fields.
-  template <class List>
-  void Build(const List& list, Key Row::*key) {
+  template <class List, class Member>
+  void Build(const List& list, Member key) {
     Clear();
     for (const Row& row : list) Add(row.*key, row);
   }
