@@ -1,0 +1,112 @@
+// The tables refer to each other and to the texts by number and key, which loading does not follow.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "bake/check/content_check.h"
+#include "data/config/item_config.h"
+#include "data/config/monster_config.h"
+#include "data/config/player_config.h"
+#include "data/config/rank_config.h"
+#include "data/config/skill_config.h"
+#include "data/config/wave_config_time.h"
+#include "data/config/weapon_config.h"
+#include "data/config/weapon_upgrade_config.h"
+#include "data/text/excel_data_mgr.h"
+#include "engine/assets/resources.h"
+
+namespace {
+
+// A fault ends the check of its table.
+template <class... Args>
+void Require(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
+  if (!holds) throw std::runtime_error(fmt::format(fault, std::forward<Args>(args)...));
+}
+
+void RequireText(const std::string& key) {
+  const auto& rows = ExcelDataMgr::Instance()->Config().language;
+  Require(std::ranges::count(rows, key, &table::languageDefine::ID), "strings/en.yaml has no key '{}'", key);
+}
+
+template <class Table>
+const Table& Indexed() {
+  Table* table = LoadResource<Table>("Config/" + ClassName<Table>());
+  Require(table, "{} is missing", ClassName<Table>());
+  if constexpr (requires { table->Process(); }) table->Process();
+  return *table;
+}
+
+template <class Table>
+void CheckTable(ContentCheck& check, void (*rules)(const Table&)) {
+  check.Try("Config/" + ClassName<Table>() + ".yaml", [rules] { rules(Indexed<Table>()); });
+}
+
+void Schedules(const WaveConfig_Time& waves) {
+  const MonsterConfig& monsters = Indexed<MonsterConfig>();
+  const auto requireMonsters = [&](const auto& entries) {
+    for (const auto& entry : entries) {
+      Require(monsters.WaveDictionary.Contains(entry.monsterID), "there is no monster {}", entry.monsterID);
+    }
+  };
+  for (const WaveType type : EnumMembers<WaveType>()) {
+    const SingleWave_Time& map = waves.WaveConfigsDic[type];
+    Require(!map.WaveList.empty() && std::ranges::is_sorted(map.WaveList, std::greater(), &SingleWaveConfig_Time::countDownTime),
+            "{} needs steps in descending order of countDownTime", EnumName(type));
+    requireMonsters(map.eliteMonsterList);
+    for (const SingleWaveConfig_Time& step : map.WaveList) {
+      requireMonsters(step.monsterList);
+      requireMonsters(step.monsterGroupList);
+    }
+  }
+}
+
+void Weapons(const WeaponConfig& weapons) {
+  const int highest = Indexed<PlayerDataConfig>().Maxlevel;
+  for (const SingleWeaponConfig& weapon : weapons.weaponConfigList) {
+    const WeaponType type = weapon.weaponType;
+    Require(Indexed<WeaponUpGradeConfig>().FindRow(type, highest), "{} has no row for level {}", EnumName(type), highest);
+    const SingleWeaponData* looks = Indexed<WeaponResConfig>().GetWeaponData(type, 0);
+    Require(looks, "{} has no looks", EnumName(type));
+    RequireText(looks->englishName);
+    RequireText(looks->description);
+  }
+}
+
+void Cards(const CardConfig& cards) {
+  for (const PlayerGrowType stat : EnumMembers<PlayerGrowType>()) {
+    RequireText(cards.buffDictionart[stat].name);
+    RequireText(cards.buffDictionart[stat].detial);
+  }
+}
+
+void Skills(const SkillUpGradeConfig& skills) {
+  for (const Single_SkillUpGradeConfig& skill : skills.mSkillUpGradeConfigList) {
+    RequireText(skill.title);
+    RequireText(skill.des);
+  }
+}
+
+void Ranks(const RankConfig& ranks) {
+  int level = 0;
+  for (const SingleRankUpgrade& rank : ranks.rankUpgradeList) {
+    Require(rank.levelNum == ++level, "rank {} is out of order", rank.levelNum);
+    RequireText(rank.text);
+  }
+}
+
+void BoxDrops(const BreakAbleItemConfig& boxes) {
+  for (const auto& drop : boxes.breakAbleItemPercents) {
+    Require(Indexed<ItemConfig>().itemDic.Contains(drop.id), "there is no pickup {}", drop.id);
+  }
+}
+
+}  // namespace
+
+void CheckTables(ContentCheck& check) {
+  CheckTable(check, Schedules);
+  CheckTable(check, Weapons);
+  CheckTable(check, Cards);
+  CheckTable(check, Skills);
+  CheckTable(check, Ranks);
+  CheckTable(check, BoxDrops);
+}
