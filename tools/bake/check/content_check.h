@@ -35,3 +35,6 @@ class ContentCheck {
 
 // What loading alone cannot find: names that are only looked up in play.
 void CheckGameRules(ContentCheck& check);
+
+// That the tables cover what play can reach.
+void CheckTables(ContentCheck& check);

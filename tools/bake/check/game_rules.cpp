@@ -19,4 +19,7 @@ void CheckFirstClips(ContentCheck& check) {
 
 }  // namespace
 
-void CheckGameRules(ContentCheck& check) { CheckFirstClips(check); }
+void CheckGameRules(ContentCheck& check) {
+  CheckFirstClips(check);
+  CheckTables(check);
+}
