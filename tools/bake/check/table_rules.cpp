@@ -14,6 +14,7 @@
 #include "data/config/weapon_upgrade_config.h"
 #include "data/text/excel_data_mgr.h"
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ void Schedules(const WaveConfig_Time& waves) {
   };
   for (const WaveType type : EnumMembers<WaveType>()) {
     const SingleWave_Time& map = waves.WaveConfigsDic[type];
-    Require(!map.WaveList.empty() && std::ranges::is_sorted(map.WaveList, std::greater(), &SingleWaveConfig_Time::countDownTime),
+    Require(!map.WaveList.empty() &&
+                std::ranges::is_sorted(map.WaveList, std::greater(), &SingleWaveConfig_Time::countDownTime),
             "{} needs steps in descending order of countDownTime", EnumName(type));
     requireMonsters(map.eliteMonsterList);
     for (const SingleWaveConfig_Time& step : map.WaveList) {
@@ -64,7 +66,8 @@ void Weapons(const WeaponConfig& weapons) {
   const int highest = Indexed<PlayerDataConfig>().Maxlevel;
   for (const SingleWeaponConfig& weapon : weapons.weaponConfigList) {
     const WeaponType type = weapon.weaponType;
-    Require(Indexed<WeaponUpGradeConfig>().FindRow(type, highest), "{} has no row for level {}", EnumName(type), highest);
+    Require(Indexed<WeaponUpGradeConfig>().FindRow(type, highest), "{} has no row for level {}",
+            EnumName(type), highest);
     const SingleWeaponData* looks = Indexed<WeaponResConfig>().GetWeaponData(type, 0);
     Require(looks, "{} has no looks", EnumName(type));
     RequireText(looks->englishName);
@@ -103,6 +106,7 @@ void BoxDrops(const BreakAbleItemConfig& boxes) {
 }  // namespace
 
 void CheckTables(ContentCheck& check) {
+  Log::SetOutputEnabled(false);  // indexing and reading the texts are talkative
   CheckTable(check, Schedules);
   CheckTable(check, Weapons);
   CheckTable(check, Cards);
