@@ -9,7 +9,8 @@
 // The copies of one effect, in the order in which they were made.
 class EffectCopies {
  public:
-  void Add(GameEffObj& copy);
+  // Answers its index.
+  int Add(GameEffObj& copy);
   // Puts the first free copy to use, active and at the origin; null when all are busy.
   GameEffObj* TakeFree();
   // A recycled copy is free again.

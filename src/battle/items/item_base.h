@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+
+class Sprite;
 
 // Something lying on the map to be picked up. Once taken it hops away from the hero, homes in, gives its
 // gain and returns to its pool. Flights stand still while the cards are shown.
@@ -35,6 +39,11 @@ class ItemBase : public Component {
 
   // The usual Use; false when the cards are in the way.
   bool TryFlyTo(Node& user);
+  void ReturnToPool();
+
+  void Show(Ref<Sprite> sprite);
+  // Without any it keeps the picture that it has.
+  void ShowOneOf(const std::vector<Ref<Sprite>>& sprites);
 
   // The steps of a flight. The first answers how far the hop has come by it.
   float HopAwayFrom(Vec2 target, float step);

@@ -4,9 +4,6 @@
 
 #include "battle/items/item_base.h"
 
-class Sprite;
-class SpriteView;
-
 // The orb that monsters drop. Orbs that touch merge into one, which keeps their number down.
 class Item_Experience : public ItemBase {
  public:
@@ -29,6 +26,5 @@ class Item_Experience : public ItemBase {
   bool Outranks(const Item_Experience& other) const;
 
   std::vector<Ref<Sprite>> sprites;
-  Ref<SpriteView> spriteRenderer;
   Ref<Collider> exCollider;
 };

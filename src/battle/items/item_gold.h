@@ -4,9 +4,6 @@
 
 #include "battle/items/item_base.h"
 
-class Sprite;
-class SpriteView;
-
 // A coin whose worth is drawn as it arrives, and goes straight into the profile.
 class Item_Gold : public ItemBase {
  public:
@@ -25,10 +22,4 @@ class Item_Gold : public ItemBase {
 
   std::vector<Gold_Sprite> sprites;
   int num = 0;  // of the last gain
-
- protected:
-  void Created() override;
-
- private:
-  Ref<SpriteView> spriteRenderer;
 };

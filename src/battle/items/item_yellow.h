@@ -4,9 +4,6 @@
 
 #include "battle/items/item_base.h"
 
-class Sprite;
-class SpriteView;
-
 // The gem, worth a share of what the current level requires.
 class Item_Yellow : public ItemBase {
  public:
@@ -22,5 +19,4 @@ class Item_Yellow : public ItemBase {
 
  private:
   std::vector<Ref<Sprite>> sprites;
-  Ref<SpriteView> spriteRenderer;
 };

@@ -60,7 +60,7 @@ class WaveController : public SceneSingleton<WaveController> {
   int TotalTime() const;
   void ShowTime() const;
   void SaveWave() const;
-  void SaveFreshRun() const;
+  void SaveFreshRun();
 
   Ref<Panel_Loading> loadingWindow;
   RoutineId clock;
