@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/time/timer.h"
 #include "engine/time/tween_player.h"
+#include "engine/widgets/ui_events.h"
 
 namespace {
 World* current = nullptr;
@@ -43,6 +44,7 @@ void World::Step(float seconds) {
   WorldLocal<Time>().Advance(seconds);
   WorldLocal<Input>().Advance(*devices.input);
   WorldLocal<MainThreadQueue>().Drain();
+  TheUIEvents().Dispatch();
 
   scene.RunStarted();
   scene.RunFrame();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/graphics/drawable.h"
 
 class Camera;
+class Widget;
 struct UIContext;
 
 // Draws the widgets at and below its node at its `sortingOrder`, down to the next canvas, which sorts by
@@ -37,11 +40,16 @@ class UICanvas final : public Drawable {
   void Created() override { Fit(); }
   void Enabled() override;
   void Disabled() override;
-  void Reparented() override { Fit(); }
+  void Reparented() override;
   void LateFrame() override { Fit(); }
 
+  // Visits the widgets in drawing order, each with its context.
   template <class Visitor>
-  void ForEachWidget(Node& from, UIContext context, Visitor& visit);
+  void ForEachWidget(Visitor visit);
+  template <class Visitor>
+  void Walk(Node& from, UIContext context, Visitor& visit);
+
+  std::vector<Widget*> onNode;  // scratch for Walk
 };
 
 // Sizes the units of the root canvas on its node, so that a layout made for one resolution suits others.

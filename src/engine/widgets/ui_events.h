@@ -28,6 +28,7 @@ class UIEvents {
     Vec2 pressPosition{0};
     Ref<Node> hovered;
     Ref<Node> pressed;
+    Ref<Node> clickable;
     Ref<Node> dragged;
     bool isDragging = false;
   };

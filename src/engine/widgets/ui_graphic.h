@@ -24,6 +24,9 @@ class UIGraphic : public Widget {
   Ref<Material> material;  // none is the default; a text always uses its own
   bool blocks = false;     // whether it stops presses
 
+ protected:
+  Color TintIn(const UIContext& context) const { return tint.WithAlpha(tint.a * context.alpha); }
+
  private:
   Color tint;
   Tween tintFade;

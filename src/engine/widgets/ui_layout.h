@@ -28,13 +28,13 @@ class UILayout : public Widget {
   static void PutAt(UIRect& child, Vec2 bottomLeft);
 
   Vec2 spacing{0};
+  UIMargins padding;
   UISpot align;
 
  private:
   void LateFrame() override { Refresh(); }
   void Gather(std::vector<Item>& items) const;
 
-  UIMargins padding;
   bool fits = false;
 
   std::vector<Item> present;

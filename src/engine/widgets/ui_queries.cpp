@@ -1,0 +1,49 @@
+#include "engine/widgets/ui_queries.h"
+
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/widgets.h"
+
+namespace {
+
+Rect ToScreen(UICanvas& canvas, const Rect& area) {
+  return {canvas.WorldToScreen(area.min), canvas.WorldToScreen(area.max)};
+}
+
+// By more than a pixel each way, so that a page parked just beside the screen does not count.
+bool ShareSpace(const Rect& a, const Rect& b) {
+  const auto shared = [&](int axis) {
+    return std::min(a.max[axis], b.max[axis]) - std::max(a.min[axis], b.min[axis]) > 1;
+  };
+  return shared(0) && shared(1);
+}
+
+}  // namespace
+
+std::optional<Rect> ScreenRectOf(const Node& node) {
+  const auto* rect = node.Get<UIRect>();
+  UICanvas* canvas = UICanvas::Of(node);
+  return rect && canvas ? std::optional(ToScreen(*canvas, rect->WorldArea())) : std::nullopt;
+}
+
+bool IsVisible(const Node& node) {
+  const std::optional<Rect> area = ScreenRectOf(node);
+  if (!area || !node.IsActive() || !ShareSpace(*area, {{0, 0}, ScreenSize()})) return false;
+  UICanvas& canvas = *UICanvas::Of(node);
+  const UIContext context = ContextOf(node);
+  return canvas.IsInPlay() && context.alpha > 0 &&
+         (!context.clip || ShareSpace(*area, ToScreen(canvas, *context.clip)));
+}
+
+std::vector<VisibleLabel> VisibleLabels() {
+  std::vector<VisibleLabel> labels;
+  for (Node* root : TheScene().Roots()) {
+    for (UIText* label : root->GetAllBelow<UIText>()) {
+      if (!label->IsInPlay() || label->color.a <= 0 || !IsVisible(label->node())) continue;
+      const TextLayout& layout = label->Layout();
+      if (label->Text().empty()) continue;
+      labels.push_back({label->Text(), *ScreenRectOf(label->node()), layout.overflows, layout.missingGlyphs});
+    }
+  }
+  return labels;
+}
