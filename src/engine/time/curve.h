@@ -16,6 +16,7 @@ class Curve {
   // 0 when there are no points.
   float At(float x) const;
   bool IsEmpty() const { return points.empty(); }
+  size_t PointCount() const { return points.size(); }
 
   void Read(const Value& value);
 

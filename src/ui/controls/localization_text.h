@@ -16,7 +16,7 @@ class LocalizationText final : public UIText {
   void Enabled() override;
   void Disabled() override;
 
-  std::string LookUp() const;
+  const std::string& LookUp() const;
   void OnLocalLize();
 
   std::string m_KeyString;

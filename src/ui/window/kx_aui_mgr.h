@@ -70,6 +70,7 @@ class KX_AUIMgr : public SceneSingleton<T> {
   void AddShownWindow(KX_AWindow& window) { Enter(m_ShownWindowsDic, window); }
   static void Enter(std::vector<Entry>& registry, KX_AWindow& window);
   static void Strike(std::vector<Entry>& registry, size_t id);
+  void Unregister(size_t id);
   void Discard(KX_AWindow& window);
   void MarkTopWindowDirty();
 

@@ -1,0 +1,3 @@
+#include "ui/controls/kx_graphic.h"
+
+REGISTER_COMPONENT(KXGraphic);
