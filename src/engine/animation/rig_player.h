@@ -20,6 +20,9 @@ class RigPlayer : public Drawable {
   const std::string& FirstClip() const { return clip; }
   // Whether a track holds a clip that has not ended.
   bool IsPlaying() const;
+  void StartFirstClip();
+  // Raises no completion.
+  void StopAll();
 
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
@@ -35,8 +38,6 @@ class RigPlayer : public Drawable {
   // A clip that the rig lacks is logged as an error and ends at once, so nothing waits for it forever.
   Playback& Start(int track, std::string_view clipName, bool looping);
   void Stop(int track) { tracks.at(track).Begin(nullptr, false); }
-  void StopAll();
-  void StartFirstClip();
   const Playback& Track(int track) const { return tracks.at(track); }
 
  private:

@@ -6,13 +6,14 @@
 // A higher track overrides the bones that its clip names.
 class Skeleton : public RigPlayer {
  public:
-  Playback& Play(int track, std::string_view clipName, bool looping) { return Start(track, clipName, looping); }
+  Playback& Play(int track, std::string_view clipName, bool looping) {
+    return Start(track, clipName, looping);
+  }
   const Playback& Current(int track) const { return Track(track); }
 
   // Plays the authored clip again, if there is one.
   using RigPlayer::StartFirstClip;
 
-  // Neither raises a completion.
+  // Raises no completion.
   using RigPlayer::Stop;
-  using RigPlayer::StopAll;
 };

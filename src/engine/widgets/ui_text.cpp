@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/errors.h"
+#include "engine/core/world_local.h"
 #include "engine/text/glyph_drawing.h"
 #include "engine/text/typesetter.h"
 #include "engine/widgets/ui_rect.h"

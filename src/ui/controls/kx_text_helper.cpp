@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "engine/core/math.h"
 
 namespace {
@@ -23,9 +21,9 @@ uint32_t ParseDigits(std::string_view text, size_t offset, size_t count) {
 }  // namespace
 
 int HexTools::HexToDecimal(char digit) {
-  int value = 15;
-  std::from_chars(&digit, &digit + 1, value, 16);
-  return value;
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return digit >= 'a' && digit <= 'f' ? digit - 'a' + 10 : 15;
 }
 
 char HexTools::DecimalToHexChar(int number) { return "0123456789ABCDEF"[std::clamp(number, 0, 15)]; }
@@ -63,7 +61,9 @@ std::string KX_TextHelper::AddSymbols(std::string_view text, const std::vector<S
   return result;
 }
 
-std::string KX_TextHelper::EncodeColor32(Color color) { return HexTools::DecimalToHex32(HexTools::ColorToInt(color)); }
+std::string KX_TextHelper::EncodeColor32(Color color) {
+  return HexTools::DecimalToHex32(HexTools::ColorToInt(color));
+}
 
 std::string KX_TextHelper::EncodeColor24(Color color) {
   return HexTools::DecimalToHex24(HexTools::ColorToInt(color) >> 8);
@@ -83,4 +83,6 @@ Color KX_TextHelper::ParseColor24(std::string_view text, size_t offset) {
   return HexTools::IntToColor(ParseDigits(text, offset, 6) << 8 | 0xFF);
 }
 
-float KX_TextHelper::ParseAlpha(std::string_view text, size_t index) { return FromByte(ParseDigits(text, index + 1, 2)); }
+float KX_TextHelper::ParseAlpha(std::string_view text, size_t index) {
+  return FromByte(ParseDigits(text, index + 1, 2));
+}
