@@ -60,15 +60,20 @@ void RigPlayer::LateFrame() {
   }
 }
 
-Affine RigPlayer::ToWorld() const {
+Affine RigPlayer::ToWorld(float scale) const {
   Affine matrix = node().ToWorld();
-  matrix.x *= scaleX;
+  matrix.x *= scale * scaleX;
+  matrix.y *= scale;
   return matrix;
 }
 
-Rect RigPlayer::Bounds() const { return rig ? BoundsOf(rig->Bounds(), ToWorld()) : Rect{}; }
+Rect RigPlayer::Bounds() const { return rig ? BoundsOf(rig->Bounds(), ToWorld(1)) : Rect{}; }
 
 void RigPlayer::Draw(DrawList& list) {
+  if (drawsItself) DrawFigure(list, 1, kWhite, material.Get());
+}
+
+void RigPlayer::DrawFigure(DrawList& list, float scale, Color tint, const Material* shading) const {
   if (!rig) return;
   ClipMoment layers[kTracks];
   size_t count = 0;
@@ -76,7 +81,7 @@ void RigPlayer::Draw(DrawList& list) {
     const Playback& playback = tracks[track];
     if (playback.clip && !playback.clip->motions.empty()) layers[count++] = playback.Moment(loopPhase);
   }
-  rig->Draw(list, {layers, count}, ToWorld(), color, material.Get());
+  rig->Draw(list, {layers, count}, ToWorld(scale), color * tint, shading);
 }
 
 void RigPlayer::SetRig(Rig& newRig) {

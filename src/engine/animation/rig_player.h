@@ -26,11 +26,15 @@ class RigPlayer : public Drawable {
 
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
+  // For whatever shows the figure in this component's place. `scale` and `tint` multiply its own.
+  void DrawFigure(DrawList& list, float scale, Color tint, const Material* shading) const;
 
   float speed = 1;
   Color color;
   // Scales the figure about its origin; -1 mirrors it.
   float scaleX = 1;
+  // Off where a window draws it.
+  bool drawsItself = true;
 
  protected:
   void Created() override;
@@ -42,7 +46,7 @@ class RigPlayer : public Drawable {
 
  private:
   void LateFrame() override;
-  Affine ToWorld() const;
+  Affine ToWorld(float scale) const;
 
   Ref<Rig> rig;
   // How far ahead loops are drawn, as a share of the clip. It has no bearing on their timing.

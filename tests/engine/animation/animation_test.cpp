@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/assets/resources.h"
 #include "engine/core/errors.h"
+#include "engine/widgets/ui_rig.h"
 #include "support/world_test.h"
 
 namespace {
@@ -158,6 +159,15 @@ TEST_F(AnimationTest, MirroringAndTintsApplyToEveryVisiblePart) {
   skeleton.color.r = 0;
   EXPECT_EQ(Draw(skeleton).size(), 8);
   for (const Vertex& vertex : Draw(skeleton)) EXPECT_EQ(vertex.color, (Rgba8{0, 0, 255, 255}));
+}
+
+TEST_F(AnimationTest, InAWindowTheWidgetDrawsTheFigureInCanvasUnits) {
+  Node& node = Build("components: {Animator: {rig: Rigs/Figure, clip: swing}, UIRig: {}}");
+  EXPECT_TRUE(Draw(*node.Get<Animator>()).empty());
+  node.Get<UIRig>()->Draw(list, {.alpha = 0.5f});
+  ASSERT_EQ(list.vertices().size(), 4);
+  EXPECT_LT(Distance(list.vertices()[0].position, node.Position() + Vec2(100, 100)), 0.01f);
+  EXPECT_NEAR(list.vertices()[0].color.a, 128, 1);
 }
 
 TEST_F(AnimationTest, ACrowdDoesNotMarchInStep) {
