@@ -17,6 +17,8 @@ class Curve {
   float At(float x) const;
   bool IsEmpty() const { return points.empty(); }
   size_t PointCount() const { return points.size(); }
+  // The x of the last point; 0 when there is none.
+  float End() const { return IsEmpty() ? 0 : points.back().x; }
 
   void Read(const Value& value);
 

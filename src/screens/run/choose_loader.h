@@ -62,6 +62,8 @@ class ChooseLoader final : public Component {
   Ref<UIButton> chooseButton;
 
  private:
+  void Fill(std::string_view name, std::string_view detail, Ref<Sprite> sprite, std::function<void()> back);
+  void ScaleIcon(float factor);
   void OnPressed();
 
   std::vector<ChooseLoaderBackground> chooseLoaderBackgroundList;

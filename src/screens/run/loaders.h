@@ -1,6 +1,7 @@
 // The small cells of the pause and result windows.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -10,6 +11,10 @@ class UIImage;
 class UIText;
 
 inline constexpr float kIconTilt = 30;  // degrees
+
+std::string LevelCaption(std::string_view level);
+// The icon's longer side, over the width of its parent.
+float ShareOfParentWidth(const UIImage& icon);
 
 // A weapon or a stat: its icon on a tile, and its level.
 class LevelLoader : public Component {

@@ -37,4 +37,6 @@ class Panel_BuffChoose final : public AnimatedRunPopup {
   Ref<UIButton> refreshBtnFree;
   Ref<UIButton> getAllBtn;
   Ref<UIText> refreshFreeCountText;
+
+  bool waveHasEnded = false;  // since this showing began
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "screens/run/message_hurt_value.h"
 #include "ui/window/kx_awindow.h"
 
@@ -16,8 +14,4 @@ class Panel_Message final : public KX_AWindow {
  private:
   void OnInitProperty(UIWindowProperty& property) override;
   void OnInit() override;
-
-  void ShowHurtValue(float value, Vec2 position, bool isCritical);
-  void ShowColoredValue(float value, Vec2 position, Color color);
-  void ShowColoredText(std::string_view text, Vec2 position, Color color);
 };
