@@ -3,8 +3,9 @@
 
 #include <functional>
 
+#include "services/ads/ad_placements.h"
+
 class Object;
-enum class AdVideoSceneName;
 
 // Reports the click and plays a video, or reports that none is ready.
 void OfferVideo(AdVideoSceneName placement, const Object& owner, std::function<void()> reward);
