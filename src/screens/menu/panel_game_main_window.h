@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/time/tween.h"
 #include "screens/menu/game_main_panel.h"
 #include "ui/window/kx_awindow.h"
 
