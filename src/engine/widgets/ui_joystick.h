@@ -36,7 +36,7 @@ class UIJoystick final : public UIControl {
   Ref<Node> knob;
   float radius = 110;      // of the knob's travel
   float deadZone = 0.1f;   // a share of the radius
-  float restAlpha = 0.5f;  // of a UIGroup on the base, if it has one
+  float restAlpha = 0.7f;  // of a UIGroup on the base, if it has one
 
   std::optional<int> finger;
   Vec2 restPosition{0};

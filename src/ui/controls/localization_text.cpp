@@ -21,7 +21,7 @@ void LocalizationText::Describe(Fields& fields) {
 }
 
 const std::string& LocalizationText::Text() {
-  OnLocalLize();
+  if (!m_KeyString.empty()) text = LookUp();
   return text;
 }
 
@@ -37,7 +37,9 @@ void LocalizationText::Enabled() {
   LocalizationMgr::OnLocalLize().Add(this, &LocalizationText::OnLocalLize);
 }
 
-void LocalizationText::Disabled() { LocalizationMgr::OnLocalLize().Remove(this, &LocalizationText::OnLocalLize); }
+void LocalizationText::Disabled() {
+  LocalizationMgr::OnLocalLize().Remove(this, &LocalizationText::OnLocalLize);
+}
 
 const std::string& LocalizationText::LookUp() const {
   const std::string* found = LocalizationMgr::FindString(m_KeyString);
