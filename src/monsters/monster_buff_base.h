@@ -17,4 +17,6 @@ struct MonsterBuffBase {
   Ref<MonsterBase> TargetMonster;
   MonsterHurtBuffType BuffType;
   bool IsUsing = true;
+  float damage = 0;  // of each tick
+  int ticksLeft = 0;
 };

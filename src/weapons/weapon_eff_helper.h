@@ -37,6 +37,8 @@ class WeaponEffHelper {
 
   // A bullet's effects
 
+  // For a new bullet, so that its first shot allocates nothing.
+  static void MakeRoomFor(int bulletID);
   static void AddEff(BulletObj& bullet, WeaponEffType flags);
   static void AddRuntimeEff(int bulletID, WeaponEffBase& effect);
   static bool IsContainEff(int bulletID, WeaponEffType kind);

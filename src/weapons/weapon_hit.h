@@ -24,3 +24,5 @@ AttackDataRuntime RollHit(MonsterBase& target, float attack, float criticalChanc
 void PlayHitSpark(const IWeaponTarget& target);
 // Null when the collider is not the body of a monster, boss or box.
 MonsterBase* MonsterOf(const Collider& collider);
+// Whether that many seconds of game time lie between the moment and now.
+bool HasPassed(float seconds, double since);

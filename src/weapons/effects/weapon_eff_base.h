@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
-#include "weapons/weapon_target.h"
-
-class BulletObj;
+#include "weapons/bullets/bullet_obj.h"
 
 // One pooled on-hit effect, attached to one bullet for one flight. Its values outlast the flight, so a
 // gun sets them after every shot.
@@ -20,4 +17,10 @@ class WeaponEffBase {
 
   bool IsUsing = false;
   Ref<BulletObj> mBulletObj;
+
+ protected:
+  // Null when the hit came from anything but a fired bullet.
+  static BulletObj* BulletOf(const AttackDataRuntime& attackData) {
+    return dynamic_cast<BulletObj*>(attackData.bullet_attacker);
+  }
 };
