@@ -29,7 +29,9 @@ void WeaponBase::Describe(Fields& fields) {
   fields("weaponImg", weaponImg);
 }
 
-const WeaponUpGradeConfig& WeaponBase::LevelTables() { return *ConfigController::Instance()->WeaponUpGradeConfig; }
+const WeaponUpGradeConfig& WeaponBase::LevelTables() {
+  return *ConfigController::Instance()->WeaponUpGradeConfig;
+}
 
 void WeaponBase::Internal_Init(WeaponType type) {
   currentWeaponType = type;
@@ -37,7 +39,7 @@ void WeaponBase::Internal_Init(WeaponType type) {
 }
 
 void WeaponBase::_Internal_Init(WeaponType type) {
-  baseWeaponConfig = &ConfigController::Instance()->WeaponConfig->WeaponDict.At(type);
+  baseWeaponConfig = &ConfigController::Instance()->WeaponConfig->WeaponDict[type];
   attribute_AttackValue = baseWeaponConfig->AttackValue;
   attribute_CriticalChance = baseWeaponConfig->CriticalValue;
   attribute_CriticalDamage = baseWeaponConfig->CriticalDamage;
@@ -66,7 +68,8 @@ void WeaponBase::UpdateSecondData() {
 }
 
 void WeaponBase::UpGrade(int targetLv) {
-  const auto* looks = ConfigController::Instance()->WeaponResConfig->GetWeaponData(currentWeaponType, targetLv);
+  const auto* looks =
+      ConfigController::Instance()->WeaponResConfig->GetWeaponData(currentWeaponType, targetLv);
   if (looks && looks->held_weaponImg) weaponImg->sprite = looks->held_weaponImg;
   SetLevel(targetLv);
 }
@@ -153,7 +156,8 @@ void WeaponBase::FaceWithHero() {
 
 void WeaponBase::DoAttack(MonsterBase* monster) {
   if (!monster || monster->isDeath) return;
-  AttackDataRuntime hit = RollHit(*monster, currentAttack, attribute_CriticalChance, attribute_CriticalDamage);
+  AttackDataRuntime hit =
+      RollHit(*monster, currentAttack, attribute_CriticalChance, attribute_CriticalDamage);
   hit.hitDir = node().Right();
   monster->OnHurt(hit);
   PlayHitSpark(*monster);
@@ -188,8 +192,9 @@ void WeaponBase::SetWeaponHot(bool hot) {
   if (hot == isHot) return;
   isHot = hot;
   if (!hotTween) {
-    hotTween =
-        TweenMember(*weaponImg, &SpriteView::color, kHotTint, kHotPulseSeconds).Loops(kForever, Loop::Yoyo).Keep();
+    hotTween = TweenMember(*weaponImg, &SpriteView::color, kHotTint, kHotPulseSeconds)
+                   .Loops(kForever, Loop::Yoyo)
+                   .Keep();
   }
   if (hot) {
     hotTween.Restart();

@@ -20,14 +20,13 @@ void SingleWeaponConfig::Describe(Fields& fields) {
   fields("IdleTime", IdleTime);
 }
 
-void WeaponConfig::Describe(Fields& fields) {
-  fields("weaponConfigList", weaponConfigList);
-}
+void WeaponConfig::Describe(Fields& fields) { fields("weaponConfigList", weaponConfigList); }
 
 void WeaponConfig::Process() { WeaponDict.Build(weaponConfigList, &SingleWeaponConfig::weaponType); }
 
 void SingleWeaponData::Describe(Fields& fields) {
   fields("main_weaponImg", main_weaponImg);
+  fields("held_weaponImg", held_weaponImg);
   fields("other_weaponImg", other_weaponImg);
   fields("description", description);
   fields("englishName", englishName);
@@ -38,9 +37,7 @@ void SingleWeaponRes::Describe(Fields& fields) {
   fields("weaponLvRes", weaponLvRes);
 }
 
-void WeaponResConfig::Describe(Fields& fields) {
-  fields("allWeaponResList", allWeaponResList);
-}
+void WeaponResConfig::Describe(Fields& fields) { fields("allWeaponResList", allWeaponResList); }
 
 void WeaponResConfig::Process() { weaponResDict.Build(allWeaponResList, &SingleWeaponRes::weaponType); }
 

@@ -16,7 +16,7 @@ struct SingleWeaponConfig {
   WeaponType weaponType = WeaponType::Pistol;
   float AttackValue = 0;
   float CriticalValue = 0;   // chance, as a fraction of 1
-  float CriticalDamage = 0;  // factor
+  float CriticalDamage = 0;  // a critical hit deals this plus 2 times the damage
   float ShootSpeed = 0;      // shots a second
   float KnockBackDis = 0;
   float AttackRange = 0;
@@ -38,7 +38,8 @@ class WeaponConfig : public Asset {
 struct SingleWeaponData {
   void Describe(Fields& fields);
 
-  Ref<Sprite> main_weaponImg;
+  Ref<Sprite> main_weaponImg;   // the icon
+  Ref<Sprite> held_weaponImg;   // in the hero's hand
   Ref<Sprite> other_weaponImg;  // the flamethrower's fuel pack
   // Keys of the string table.
   std::string description;
