@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/game_test.h"
+#include "battle/player/player_controller.h"
+#include "data/config/config_controller.h"
+#include "data/config/weapon_upgrade_config.h"
+#include "monsters/monster_base.h"
+#include "weapons/bullets/bullet_controller.h"
+#include "weapons/thrown/throw_controller.h"
+#include "weapons/weapon_base.h"
+#include "weapons/weapon_controller.h"
+
+// A run on an empty map, with an empty-handed hero who cannot be hurt.
+class WeaponTest : public GameTest {
+ protected:
+  static constexpr float kDummyLife = 100000;
+
+  WeaponTest();
+
+  // Through the backpack, as a card or a saved run does. Its hits are never critical.
+  WeaponBase& Give(WeaponType type, int level = 0);
+  // No weapons, no monsters, nothing in flight.
+  void ClearField();
+  // A monster that neither walks nor dies, that far from the middle of the hero.
+  MonsterBase& Dummy(Vec2 offset);
+  // As a defeat and a revive do.
+  void EndWave();
+  void StartWave();
+
+  static float DamageTo(const MonsterBase& dummy) { return kDummyLife - dummy.blood; }
+  static int HitsOn(const MonsterBase& dummy, float each) { return std::lround(DamageTo(dummy) / each); }
+  static WeaponController& Slots();
+  static WeaponUpGradeConfig& Levels() { return *ConfigController::Instance()->WeaponUpGradeConfig; }
+  static std::vector<BulletObj*> Flying(BulletType type);
+  static std::vector<ThrowBaseObj*> Flying(ThrowType type);
+};
