@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/sort_group.h"
 #include "framework/events/event_dispatcher.h"
+#include "monsters/bosses/monster_toxin_pw.h"
 #include "monsters/group_move.h"
 #include "monsters/projectiles/monster_bullet.h"
 #include "monsters/projectiles/monster_toxin.h"
@@ -45,6 +46,7 @@ ObjectPoolController::~ObjectPoolController() = default;
 void ObjectPoolController::Describe(Fields& fields) {
   fields("monsterBullet", monsterBullet);
   fields("monsterToxin", monsterToxin);
+  fields("monsterToxin_PW", monsterToxin_PW);
   fields("breakAbleItem", breakAbleItem);
   fields("monsterSpawnEffect", monsterSpawnEffect);
   fields("groupMoveObj", groupMoveObj);
@@ -156,6 +158,14 @@ MonsterToxin& ObjectPoolController::GetMonsterToxin() {
 }
 
 void ObjectPoolController::RecycleMonsterToxin(MonsterToxin& e) { monsterToxinPool.Recycle(e.node()); }
+
+MonsterToxin_PW& ObjectPoolController::GetMonsterToxin_PW() {
+  return GetFromPool(MonsterToxin_PWPool, monsterToxin_PW, MonsterToxin_PWPoint);
+}
+
+void ObjectPoolController::RecycleMonsterToxin_PW(MonsterToxin_PW& e) {
+  MonsterToxin_PWPool.Recycle(e.node());
+}
 
 Node& ObjectPoolController::GetMessage_HurtValue() {
   return message_HurtValuePool.Get(LabelTemplate(), *message_HurtValuePoint);
