@@ -2,6 +2,7 @@
 
 #include "data/config/skill_config.h"
 #include "data/profile/game_save_controller.h"
+#include "engine/physics/collider.h"
 #include "weapons/effects/bullet_effects.h"
 #include "weapons/effects/weapon_buffs.h"
 #include "weapons/effects/weapon_explosion_eff.h"
