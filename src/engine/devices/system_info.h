@@ -32,9 +32,13 @@ class SystemInfo {
   virtual std::string Locale() const = 0;
   virtual DeviceDetails Details() const = 0;
   virtual int64_t ResidentBytes() const = 0;
-  // Hands a web or mail address to the user's own application, never through a shell.
-  virtual bool OpenAddress(const std::string& address) = 0;
+  // Opens an https or mailto address, and refuses any other.
+  bool OpenAddress(const std::string& address);
   virtual void ToggleFullScreen() {}
+
+ private:
+  // Gives the address to the user's own application, never through a shell.
+  virtual bool HandOver(const std::string& address) = 0;
 };
 
 // Such as "1.0.0".

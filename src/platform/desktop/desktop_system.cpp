@@ -72,7 +72,7 @@ DeviceDetails DesktopSystem::Details() const {
 
 int64_t DesktopSystem::ResidentBytes() const { return ProcessResidentBytes(); }
 
-bool DesktopSystem::OpenAddress(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
+bool DesktopSystem::HandOver(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
 
 void DesktopSystem::ToggleFullScreen() { window.ToggleFullScreen(); }
 

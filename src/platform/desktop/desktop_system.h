@@ -18,7 +18,7 @@ class DesktopSystem final : public SystemInfo {
   std::string Locale() const override;
   DeviceDetails Details() const override;
   int64_t ResidentBytes() const override;
-  bool OpenAddress(const std::string& address) override;
+  bool HandOver(const std::string& address) override;
   void ToggleFullScreen() override;
 
  private:

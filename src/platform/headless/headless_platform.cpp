@@ -19,7 +19,7 @@ std::optional<InputEvent> ScriptedInput::Poll() {
 
 int64_t HeadlessSystem::ResidentBytes() const { return ProcessResidentBytes(); }
 
-bool HeadlessSystem::OpenAddress(const std::string& address) {
+bool HeadlessSystem::HandOver(const std::string& address) {
   openedAddresses.push_back(address);
   return true;
 }

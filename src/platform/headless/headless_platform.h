@@ -38,7 +38,7 @@ class HeadlessSystem : public SystemInfo {
   std::string Locale() const override { return locale; }
   DeviceDetails Details() const override { return details; }
   int64_t ResidentBytes() const override;
-  bool OpenAddress(const std::string& address) override;
+  bool HandOver(const std::string& address) override;
 
   std::string locale = "en";
   DeviceDetails details{.operatingSystem = "Headless", .model = "Headless"};

@@ -11,6 +11,8 @@ class AdMgr : public KXSingleton<AdMgr> {
  public:
   static constexpr int interCountCd = 2;
 
+  static void Init() {}
+
   // Tells the player when the answer is no.
   static bool IsCanPlayVideo();
   // `onFinish` hears whether the video was watched to its end. It replaces that of any earlier call.

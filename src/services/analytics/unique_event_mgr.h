@@ -15,8 +15,8 @@ class UniqueEventMgr : public SceneSingleton<UniqueEventMgr> {
 
   void Send_1MinEvent();
   // These two are switched off.
-  void SendFirstAdFail() {}
-  void SendTouchBed() {}
+  static void SendFirstAdFail() {}
+  static void SendTouchBed() {}
 
  protected:
   void OnInit() override;
