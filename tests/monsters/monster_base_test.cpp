@@ -16,6 +16,7 @@ TEST_F(MonsterTest, EveryKindComesForTheHeroHurtsAndReturnsToItsPool) {
     MonsterBase& monster = Spawn(id, {9, 5});
     EXPECT_TRUE(RunUntil([] { return LifeLost() > 0; }, 15));
     EXPECT_TRUE(Kill(monster));
+    GameResponse::Get().AllObjectRecycle();  // its drop would soon open the cards
     EXPECT_TRUE(RunUntil([&] { return !monster.node().IsActive(); }, 2));
     KillAll();
     RunFor(1);

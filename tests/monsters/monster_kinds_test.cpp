@@ -84,6 +84,7 @@ TEST_F(MonsterTest, GunKindsFireAfterTheirWindUpWhileTheHeroIsInRange) {
     EXPECT_EQ(gunner.mSkeletonAnimation->color, kWhite);
 
     gunner.SetEPosition({20, 0});
+    Step();
     EXPECT_TRUE(RunUntil([&] { return shots() == 0; }));
     EXPECT_EQ(gunner.monsterShooterState, MonsterShooterState::follow);
     KillAll();
