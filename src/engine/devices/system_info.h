@@ -23,6 +23,12 @@ struct DeviceDetails {
   std::string graphicsInterface;
 };
 
+// In bytes.
+struct HeapUse {
+  int64_t reserved = 0;
+  int64_t used = 0;
+};
+
 // Questions to the operating system, and the few things it is asked to do.
 class SystemInfo {
  public:
@@ -32,6 +38,9 @@ class SystemInfo {
   virtual std::string Locale() const = 0;
   virtual DeviceDetails Details() const = 0;
   virtual int64_t ResidentBytes() const = 0;
+  virtual HeapUse Heap() const = 0;
+  // Gives the heap's unused memory back to the system.
+  virtual void TrimHeap() = 0;
   // Opens an https or mailto address, and refuses any other.
   bool OpenAddress(const std::string& address);
   virtual void ToggleFullScreen() {}

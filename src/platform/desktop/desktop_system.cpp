@@ -10,7 +10,6 @@
 #include <fstream>
 
 #include "engine/core/errors.h"
-#include "platform/common/process.h"
 #include "platform/desktop/desktop_window.h"
 
 namespace {
@@ -70,7 +69,6 @@ DeviceDetails DesktopSystem::Details() const {
   return details;
 }
 
-int64_t DesktopSystem::ResidentBytes() const { return ProcessResidentBytes(); }
 
 bool DesktopSystem::HandOver(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
 

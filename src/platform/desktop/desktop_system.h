@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/devices/clock.h"
-#include "engine/devices/system_info.h"
+#include "platform/common/process.h"
 
 class DesktopWindow;
 
@@ -11,13 +11,12 @@ class SystemClock final : public Clock {
   int ZoneOffsetAt(int64_t unixSeconds) const override;
 };
 
-class DesktopSystem final : public SystemInfo {
+class DesktopSystem final : public ProcessInfo {
  public:
   explicit DesktopSystem(DesktopWindow& window) : window(window) {}
 
   std::string Locale() const override;
   DeviceDetails Details() const override;
-  int64_t ResidentBytes() const override;
   bool HandOver(const std::string& address) override;
   void ToggleFullScreen() override;
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
-#include "platform/common/process.h"
 
 int64_t VirtualClock::UnixMilliseconds() const {
   return start * 1000 + (World::Exists() ? std::llround(Time::RealNow() * 1000) : 0);
@@ -17,7 +16,6 @@ std::optional<InputEvent> ScriptedInput::Poll() {
   return oldest;
 }
 
-int64_t HeadlessSystem::ResidentBytes() const { return ProcessResidentBytes(); }
 
 bool HeadlessSystem::HandOver(const std::string& address) {
   openedAddresses.push_back(address);

@@ -7,7 +7,7 @@
 #include "engine/devices/clock.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/input_device.h"
-#include "engine/devices/system_info.h"
+#include "platform/common/process.h"
 #include "engine/graphics/graphics_device.h"
 #include "platform/common/file_store.h"
 #include "platform/headless/silent_sound_device.h"
@@ -33,11 +33,10 @@ class ScriptedInput : public InputDevice {
   std::deque<InputEvent> events;
 };
 
-class HeadlessSystem : public SystemInfo {
+class HeadlessSystem : public ProcessInfo {
  public:
   std::string Locale() const override { return locale; }
   DeviceDetails Details() const override { return details; }
-  int64_t ResidentBytes() const override;
   bool HandOver(const std::string& address) override;
 
   std::string locale = "en";
