@@ -19,6 +19,7 @@ constexpr float kBottleRange = 10;
 constexpr float kSecondsPerTurn = 1;
 constexpr float kCheckSeconds = 1;
 constexpr float kBurnTickSeconds = 1;
+constexpr size_t kMonstersOnAPatch = 64;  // room made in advance
 
 }  // namespace
 
@@ -72,6 +73,11 @@ void ThrowLandFireObj::Throw(WeaponBase& weapon, Vec2 direction, Vec2 position) 
   }
 }
 
+void ThrowLandFireObj::Init() {
+  ThrowBaseObj::Init();
+  hurtObjs.reserve(kMonstersOnAPatch);
+}
+
 void ThrowLandFireObj::Recycle() {
   ThrowBaseObj::Recycle();
   lifeTimer.Cancel();
@@ -80,8 +86,8 @@ void ThrowLandFireObj::Recycle() {
 
 void ThrowLandFireObj::TriggerFire(MonsterBase& monster) const {
   if (!mBottleWeapon || WeaponEffHelper::IsBurning(monster, MonsterHurtBuffType::LandFire)) return;
-  Weapon_FireEff::TransferBurns(monster, MonsterHurtBuffType::LandFire, mBottleWeapon->currentAttack, secondCount,
-                                mBottleWeapon->attribute_CriticalChance,
+  Weapon_FireEff::TransferBurns(monster, MonsterHurtBuffType::LandFire, mBottleWeapon->currentAttack,
+                                secondCount, mBottleWeapon->attribute_CriticalChance,
                                 mBottleWeapon->attribute_CriticalDamage, kBurnTickSeconds);
 }
 

@@ -37,6 +37,7 @@ class BottleFlyObj : public ThrowBaseObj {
 class ThrowLandFireObj : public ThrowBaseObj {
  public:
   void Throw(WeaponBase& weapon, Vec2 direction, Vec2 position) override;
+  void Init() override;
   void Recycle() override;
   void TriggerFire(MonsterBase& monster) const;
   void CheckDestroy() { Recycle(); }
