@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/run/card_controller.h"
 #include "data/backpack_controller.h"
 #include "engine/graphics/sprite_view.h"
 #include "weapons/vice_weapon.h"
@@ -55,6 +56,19 @@ TEST_F(SlotsTest, ASavedRunContinuesWithItsSixWeapons) {
 
   Slots().ClearWeapon();
   EXPECT_FALSE(Hero().viceWeapon->node().IsActive());
+}
+
+TEST_F(SlotsTest, TakingCardsUntilNoneIsLeftEndsWithSixWeaponsAtTheTopLevel) {
+  Dummy({6, 0});
+  for (int run = 0; run < 4; ++run) {
+    BackPackController::Instance()->ResetBackPack();
+    while (CardController::Instance()->ChooseCard(false)) {
+      CardController::Instance()->GetAll();
+      RunFor(0.3f);
+    }
+    ASSERT_EQ(Slots().totalWeapons.size(), WeaponController::kSlotCount);
+    for (const auto& weapon : Slots().totalWeapons) EXPECT_EQ(weapon->WeaponLevel(), WeaponBase::MaxWeaponLevel);
+  }
 }
 
 TEST_F(SlotsTest, EachPickUpMovesAllWeaponsToTheNextLayoutUpToSix) {
