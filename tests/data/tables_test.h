@@ -10,9 +10,12 @@ class TablesTest : public WorldTest {
     for (const char* name : {"MapConfig", "BulletConfig", "ThrowConfig", "WeaponConfig", "WeaponUpGradeConfig",
                              "WeaponResConfig", "SkillUpGradeConfig", "CardConfig", "MonsterConfig", "ItemConfig",
                              "LevelConfig", "PlayerDataConfig", "RankConfig", "BreakAbleItemConfig",
-                             "WaveConfig_Time", "SpawnDataConfig", "BossConfig"}) {
+                             "WaveConfig_Time", "SpawnDataConfig"}) {
       WriteTable(name, "");
     }
+    WriteTable("BossConfig",
+               "chargeShooterData: {id: 1}\nsummonLaserData: {id: 2}\npoisonWizardData: {id: 3}\n"
+               "octopusLaserData: {id: 4}\ngolemData: {id: 5}");
     WriteTable("WaveConfig", "waveType2: Desert\nwaveType3: Downtown\nwaveType4: Jungle\nwaveType5: Egypt");
   }
 

@@ -35,7 +35,7 @@ void MonsterToxin_PW::Frame() {
 void MonsterToxin_PW::SetData(float _attackValue, const Curve& _animationCurve, float _hight, Vec2 _aim,
                               float _speed, float time) {
   attackValue = _attackValue;
-  animationCurve = &_animationCurve;
+  animationCurve = _animationCurve;
   hight = _hight;
   aim = _aim;
   speed = _speed;
@@ -53,12 +53,13 @@ void MonsterToxin_PW::ShootFlyToxin() {
 }
 
 Routine MonsterToxin_PW::Fly() {
-  while (disStart - moveDis >= kLandingDistance) {
+  for (;;) {
     moveDis += speed * Time::Delta();
-    const Vec2 velocity = dir * speed + Vec2(0, animationCurve->At(moveDis / disStart) * hight);
+    const Vec2 velocity = dir * speed + Vec2(0, animationCurve.At(disStart > 0 ? moveDis / disStart : 1) * hight);
     node().Move(velocity * Time::Delta());
     toxinBullet->SetRight(velocity);
-    if (disStart - moveDis >= kLandingDistance) co_yield NextFrame();
+    if (disStart - moveDis < kLandingDistance) break;
+    co_yield NextFrame();
   }
   Land();
 }

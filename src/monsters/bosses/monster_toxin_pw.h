@@ -10,14 +10,14 @@ class MonsterToxin_PW : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  // Throws it from where it is. The curve outlives the flight; `time` is the puddle's, in seconds.
+  // Throws it from where it is. `time` is the puddle's, in seconds.
   void SetData(float _attackValue, const Curve& _animationCurve, float _hight, Vec2 _aim, float _speed,
                float time);
   void ShootFlyToxin();
   void AutoRecycle();
 
   Vec2 aim{0};
-  const Curve* animationCurve = nullptr;  // times `hight`: the upward speed over the share flown
+  Curve animationCurve;  // times `hight`: the upward speed over the share flown
   float hight = 0;
   Vec2 dir{0};
   float speed = 0;
