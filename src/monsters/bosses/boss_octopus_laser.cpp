@@ -35,7 +35,8 @@ using Boss_OctopusLaser_Charging = Boss_Charging<Boss_OctopusLaser>;
 
 class Boss_OctopusLaser_LaserShoot : public Boss_TimedSkill<Boss_OctopusLaser, Skill_LaserShoot> {
  public:
-  explicit Boss_OctopusLaser_LaserShoot(Boss_OctopusLaser& boss) : Boss_TimedSkill(boss, boss.BossSkill.laserShoot, {"skill_1"}) {}
+  explicit Boss_OctopusLaser_LaserShoot(Boss_OctopusLaser& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.laserShoot, {"skill_1"}) {}
 
  protected:
   void Cast() override {
@@ -50,7 +51,9 @@ class Boss_OctopusLaser_LaserShoot : public Boss_TimedSkill<Boss_OctopusLaser, S
 
 class Boss_OctopusLaser_StaticForce : public Boss_TimedSkill<Boss_OctopusLaser, Skill_StaticForce> {
  public:
-  explicit Boss_OctopusLaser_StaticForce(Boss_OctopusLaser& boss) : Boss_TimedSkill(boss, boss.BossSkill.staticForce, {.clip = "skill_2", .seconds = kStaticFieldSeconds, .next = State::summonLaser}) {}
+  explicit Boss_OctopusLaser_StaticForce(Boss_OctopusLaser& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.staticForce,
+                        {.clip = "skill_2", .seconds = kStaticFieldSeconds, .next = State::summonLaser}) {}
 
  protected:
   void Cast() override {
@@ -61,12 +64,11 @@ class Boss_OctopusLaser_StaticForce : public Boss_TimedSkill<Boss_OctopusLaser, 
 
 class Boss_OctopusLaser_SummonLaster : public Boss_TimedSkill<Boss_OctopusLaser, Skill_SummonLaster> {
  public:
-  explicit Boss_OctopusLaser_SummonLaster(Boss_OctopusLaser& boss) : Boss_TimedSkill(boss, boss.BossSkill.summonLaster, {"skill_3"}) {}
+  explicit Boss_OctopusLaser_SummonLaster(Boss_OctopusLaser& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.summonLaster, {"skill_3"}) {}
 
  protected:
-  void Cast() override {
-    user->SummonRing(skill);
-  }
+  void Cast() override { user->SummonRing(skill); }
 };
 
 }  // namespace
@@ -96,11 +98,4 @@ void Boss_OctopusLaser::AddStates() {
 void Boss_OctopusLaser::StopAttacks() {
   laserMesh->TurnOff();
   laserMesh->node().SetParent(&node());
-}
-
-// Leaving a run destroys the boss alive, and a mesh at work is not under it.
-void Boss_OctopusLaser::Destroyed() {
-  if (!laserMesh || laserMesh->node().IsWithin(node())) return;
-  laserMesh->TurnOff();
-  laserMesh->node().Destroy();
 }

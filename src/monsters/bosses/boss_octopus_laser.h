@@ -8,7 +8,8 @@ class LaserMesh;
 NAMED_ENUM(Boss_OctopusLaserEnum, none, follow, lasterShoot, staticForce, summonLaser, charging, chargeReady);
 
 // The octopus: drops a mesh of lasers on the hero, slows the hero and then summons a ring, and charges.
-class Boss_OctopusLaser : public StateMachineBoss<Boss_OctopusLaser, Boss_OctopusLaserEnum, Boss_OctopusLaserSkillLoader> {
+class Boss_OctopusLaser
+    : public StateMachineBoss<Boss_OctopusLaser, Boss_OctopusLaserEnum, Boss_OctopusLaserSkillLoader> {
  public:
   void Describe(Fields& fields) override;
 
@@ -18,5 +19,4 @@ class Boss_OctopusLaser : public StateMachineBoss<Boss_OctopusLaser, Boss_Octopu
   void SetUp() override;
   void AddStates() override;
   void StopAttacks() override;
-  void Destroyed() override;
 };
