@@ -18,6 +18,8 @@ void ServiceConfig::Describe(Fields& fields) {
   fields("interstitialUnit", interstitialUnit);
   fields("bannerUnit", bannerUnit);
   fields("rectangleUnit", rectangleUnit);
+  fields("termsOfServicePage", termsOfServicePage);
+  fields("privacyPolicyPage", privacyPolicyPage);
   fields("emailaddres", emailaddres);
   fields("storePage", storePage);
   fields("AndroidCommentID", AndroidCommentID);

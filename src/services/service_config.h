@@ -17,6 +17,8 @@ class ServiceConfig : public Asset {
   std::string bannerUnit;
   std::string rectangleUnit;
 
+  std::string termsOfServicePage;
+  std::string privacyPolicyPage;
   std::string emailaddres;
   std::string storePage;  // a store identifier is appended
   std::string AndroidCommentID;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "framework/events/game_response.h"
@@ -40,7 +41,7 @@ class Panel_FixedBoard : public KX_AWindow {
   using Icons = std::vector<Ref<Node>>;
 
   static void OpenShop();
-  static Routine StartFly(Icons icons, Ref<Node> target, UIAction onComplte);
+  static Routine StartFly(std::span<const Ref<Node>> icons, Ref<Node> target, UIAction onComplte);
 
   void UpdateRecovery();
   void StartCountdown(int second);

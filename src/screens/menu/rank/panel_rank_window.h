@@ -11,6 +11,7 @@ class RankValueLoader;
 class UIButton;
 class UIImage;
 class UIText;
+struct RankUpgrade_Experience;
 struct SingleRankUpgrade;
 
 // The rank tab: the player's rank and the base stats that it gives, and its experience for sale for gold or
@@ -39,6 +40,8 @@ class Panel_RankWindow : public Component, public IGameMainPanel, public IRedPoi
 
  private:
   int HighestRank() const;
+  bool CanRise() const { return singleRankUpgradeTemp && RankLevel < HighestRank(); }
+  void Grant(const RankUpgrade_Experience& purchase);
   bool TakeRankRow();
   void ShowRank();
 
