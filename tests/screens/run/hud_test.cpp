@@ -1,0 +1,133 @@
+#include "battle/player/player_cam_controller.h"
+#include "battle/player/player_controller.h"
+#include "battle/run/battle_controller.h"
+#include "engine/graphics/camera.h"
+#include "engine/text/world_text.h"
+#include "engine/widgets/widgets.h"
+#include "framework/events/event_dispatcher.h"
+#include "screens/run/message_hurt_value.h"
+#include "screens/run/panel_boss_warning.h"
+#include "screens/run/panel_game.h"
+#include "screens/run/run_windows_test.h"
+
+namespace {
+
+class HudTest : public RunWindowsTest {
+ protected:
+  static Panel_Game& Hud() { return Window<Panel_Game>(); }
+
+  void Finger(InputEvent::Kind kind, Vec2 position) {
+    platform.input.Push({.kind = kind, .position = position});
+    Step();
+  }
+
+  // How far the hero walks while the stick is held to the right.
+  float Steer(float seconds) {
+    const float before = Hero().ePosition.x;
+    Finger(InputEvent::Kind::FingerDown, {200, 300});
+    Finger(InputEvent::Kind::FingerMoved, {300, 300});
+    RunFor(seconds);
+    Finger(InputEvent::Kind::FingerUp, {300, 300});
+    return Hero().ePosition.x - before;
+  }
+
+  static std::vector<WorldText*> FloatingLabels() {
+    std::vector<WorldText*> labels;
+    for (Message_HurtValue* label :
+         PlayerCamController::Instance()->node().Root().GetAllBelow<Message_HurtValue>()) {
+      if (label->node().IsActive()) labels.push_back(label->node().GetBelow<WorldText>());
+    }
+    return labels;
+  }
+};
+
+TEST_F(HudTest, TheStickMovesTheHeroOnlyWhileThatIsAllowed) {
+  EXPECT_GT(Steer(0.5f), 1);
+  BattleController::Instance()->SetMoveEnable(false);
+  EXPECT_EQ(Steer(0.5f), 0);
+  BattleController::Instance()->SetMoveEnable(true);
+  EXPECT_GT(Steer(0.5f), 1);
+}
+
+TEST_F(HudTest, TheLifeBarKeepsUpWithTheHero) {
+  Steer(0.5f);
+  const Vec2 hero = PlayerCamController::Instance()->mGameCamera->WorldToScreen(Hud().player->Position());
+  const Rect bar = *ScreenRectOf(FieldOf<Panel_Game>("lifeBar").node());
+  EXPECT_NEAR(bar.Center().x, hero.x, 0.5f);
+  EXPECT_LT(bar.max.y, hero.y);
+}
+
+TEST_F(HudTest, OnlyTheLastFiveSecondsPulse) {
+  const UIImage& glow = FieldOf<Panel_Game, UIImage>("countDownWarning");
+  Hud().SetTimeText("00:06", 6);
+  EXPECT_EQ(glow.color.a, 0);
+  Hud().SetTimeText("00:05", 5);
+  EXPECT_EQ(glow.color.a, 1);
+  RunFor(0.35f);
+  EXPECT_EQ(glow.color.a, 0);
+  EXPECT_EQ(FieldOf<Panel_Game>("countDownText").node().LocalScale(), Vec2(1));
+}
+
+TEST_F(HudTest, TheHurtFlashLeavesNoTrace) {
+  const UIImage& flash = FieldOf<Panel_Game, UIImage>("hurtBackGround");
+  EXPECT_EQ(flash.color.a, 0);
+  Hero().OnHurt(1);
+  Step();
+  EXPECT_GT(flash.color.a, 0.5f);
+  RunFor(1);
+  EXPECT_EQ(flash.color.a, 0);
+}
+
+TEST_F(HudTest, TheBossBarTakesTheClocksPlaceUntilAWaveStarts) {
+  Hud().ShowBossLifeBar();
+  EXPECT_TRUE(Shows<Panel_Game>("bossBarFill"));
+  EXPECT_FALSE(Shows<Panel_Game>("countDownText"));
+  EventDispatcher::Instance()->TriggerEvent(EventNameDataBase::WaveStart);
+  EXPECT_FALSE(Shows<Panel_Game>("bossBarFill"));
+  EXPECT_TRUE(Shows<Panel_Game>("countDownText"));
+}
+
+TEST_F(HudTest, TheWaveBannerCallsBackOnceForEachShowing) {
+  int calls = 0;
+  for (int showing = 1; showing <= 2; ++showing) {
+    Hud().ShowWaveStartPanel([&] { ++calls; });
+    RunFor(0.75f);
+    EXPECT_EQ(CountLabels("Wave 1 start!"), 1);
+    RunFor(1);
+    EXPECT_EQ(CountLabels("Wave 1 start!"), 0);
+    EXPECT_EQ(calls, showing);
+  }
+}
+
+TEST_F(HudTest, TheBossWarningBlinksTwiceAtEachShowing) {
+  for (int showing = 0; showing < 2; ++showing) {
+    UIManager::Instance()->ShowWindow<Panel_BossWarning>();
+    for (const float alpha : {1, 0, 1, 0}) {
+      RunFor(0.25f);
+      EXPECT_NEAR((FieldOf<Panel_BossWarning, UIGroup>("bg").alpha), alpha, 0.01f);
+    }
+    Step();
+    EXPECT_FALSE(IsShown<Panel_BossWarning>());
+  }
+}
+
+TEST_F(HudTest, AFloatingNumberWaitsOutAPauseAndIsReusedAfresh) {
+  RunFor(2);
+  for (const auto& [value, shown] : {std::pair{12.9f, "12"}, {-3.2f, "-4"}}) {
+    EventDispatcher::Instance()->TriggerEvent(EventNameDataBase::Panel_Message_ShowHurtValue_Custom, value,
+                                              Vec2(1, 2), kWhite.WithAlpha(0.3f));
+    Time::SetScale(0);
+    RunFor(2);
+    const std::vector<WorldText*> labels = FloatingLabels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->Text(), shown);
+    EXPECT_EQ(labels[0]->Alpha(), 1);
+    EXPECT_EQ(labels[0]->node().LocalScale(), Vec2(1));
+
+    Time::SetScale(1);
+    RunFor(1);
+    EXPECT_THAT(FloatingLabels(), testing::IsEmpty());
+  }
+}
+
+}  // namespace
