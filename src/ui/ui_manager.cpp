@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_rect.h"
+#include "framework/helpers/game_util.h"
 #include "ui/effects/ui_camera.h"
 #include "ui/window/gathered.h"
 #include "ui/window/kx_ui_helper.h"
@@ -49,7 +50,9 @@ T* FirstInChildren(const Node& parent) {
 
 }  // namespace
 
-KX_AWindow* UIManager::ShowWindow(WindowClass type) { return type ? Base_ShowWindow(type, true, {}, {}) : nullptr; }
+KX_AWindow* UIManager::ShowWindow(WindowClass type) {
+  return type ? Base_ShowWindow(type, true, {}, {}) : nullptr;
+}
 
 KX_AWindow* UIManager::ShowWindowNamed(std::string_view className) {
   return ShowWindow(KX_UIAttrHelper::FindWindowClass(className));
@@ -89,7 +92,9 @@ std::vector<KX_AWindow*> UIManager::GetAllShownWindows() const {
   return windows;
 }
 
-Vec2 UIManager::GetCanvasActiveSize() const { return m_uiRootCanvas ? m_uiRootCanvas->ScreenUnits() : ScreenSize(); }
+Vec2 UIManager::GetCanvasActiveSize() const {
+  return m_uiRootCanvas ? m_uiRootCanvas->ScreenUnits() : ScreenSize();
+}
 
 Vec2 UIManager::GetCanvasDesignResolution() const {
   return m_uiRootCanvasScaler ? m_uiRootCanvasScaler->reference : ScreenSize();
@@ -106,6 +111,7 @@ void UIManager::Destroyed() {
 }
 
 void UIManager::OnInit() {
+  GameUtil::ProvideUICanvasSize(*this, [this] { return GetCanvasActiveSize(); });
   InitUIRoot();
   InitUICamera();
   InitWindowRoot();
@@ -136,7 +142,8 @@ void UIManager::InitUICamera() {
 }
 
 void UIManager::InitWindowRoot() {
-  for (UIWindowType layer : EnumMembers<UIWindowType>()) m_WindowRootDic[layer].startDepth = static_cast<int>(layer);
+  for (UIWindowType layer : EnumMembers<UIWindowType>())
+    m_WindowRootDic[layer].startDepth = static_cast<int>(layer);
 }
 
 void UIManager::InitExistWindows() {
