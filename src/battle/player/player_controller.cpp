@@ -132,6 +132,7 @@ void PlayerController::PlayAnime(std::string_view animName, bool isLoop) {
 }
 
 void PlayerController::OnHurt(float damage) {
+  if (isInvulnerable) return;
   if (Utils::DrawACard(dodge, 100)) return ShowFloating("Miss", node().Position(), kMissColor);
 
   AddlayerLife(-damage);

@@ -37,6 +37,7 @@ class PlayerController : public PlayerBase {
   Vec2 eBodyCenterPostion{0};
   Vec2 eWalkDir{1, 0};  // of the last step
   bool IsCanMove = true;
+  bool isInvulnerable = false;
   bool IsKeyBoardMovingState = false;
   std::string currentAnimName;
   Signal<> OnPlayerBeginMoveEvent;

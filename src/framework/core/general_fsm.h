@@ -40,10 +40,16 @@ class State_FSM : public State_FSM<> {
   T* const user;
 };
 
+// The owner of any machine, for tools.
+struct FSMOwner {
+  virtual ~FSMOwner() = default;
+
+  std::string_view stateName;  // of the current state
+};
+
 template <class Enum>
-class IGeneralFSM {
+class IGeneralFSM : public FSMOwner {
  public:
-  virtual ~IGeneralFSM() = default;
   // Told of every change, before the new state starts.
   virtual void UpdateState(Enum v) = 0;
 };
@@ -91,6 +97,7 @@ class GeneralFSM : public FSMHost {
     if (!FSMDictionary.contains(state)) return Log::Info("该状态不存在：{}", EnumName(state));
     if (nowState.State && FSMDictionary.contains(*nowState.State)) FSMDictionary.at(*nowState.State)->OnEnd();
     nowState = {state, FSMDictionary.at(state)};
+    pointIGeneralFSM->stateName = EnumName(state);
     pointIGeneralFSM->UpdateState(state);
     nowState.Act->OnStart();
   }

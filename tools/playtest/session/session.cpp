@@ -1,0 +1,114 @@
+#include "playtest/session/session.h"
+
+#include "battle/startup/game_main.h"
+#include "engine/engine.h"
+#include "engine/graphics/renderer.h"
+#include "platform/common/process.h"
+#include "platform/gl/offscreen_device.h"
+#include "services/providers.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr double kMostBootSeconds = 30;
+
+static_assert(kFrameSeconds == 1.0f / kFramesPerSecond);
+
+}  // namespace
+
+int64_t FramesIn(double seconds) {
+  return static_cast<int64_t>(std::ceil((seconds - Time::kTolerance) * kFramesPerSecond));
+}
+
+Session::Session(SessionOptions sessionOptions)
+    : options(std::move(sessionOptions)),
+      platform(options.assetFolder.empty() ? AssetFolderBesideProgram() : options.assetFolder,
+               options.dataFolder.empty() ? scratch.Path() : options.dataFolder) {
+  platform.system.locale = options.locale;
+  platform.clock.start = options.clock;
+  Boot();
+}
+
+Session::~Session() = default;
+
+void Session::Boot() {
+  world.emplace(platform.AsDevices(), WorldOptions{.seed = options.seed, .screenSize = options.screenSize});
+  Log::SetOutputEnabled(false);
+  Log::ForceOutput(options.showsLog);
+  Log::OnLine().Add([this](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error || level == LogLevel::Assertion) ++errors;
+    if (level == LogLevel::Exception && exceptions++ == 0) firstException = text;
+  });
+  TheProviders().ads = std::make_unique<ScriptedAdNetwork>(ads);
+  TheProviders().analytics = std::make_unique<ListedAnalytics>(events);
+
+  TheScene().Load("Scenes/Start");
+  if (!RunUntil([] { return !GameMain::Instance()->LoadingBG->IsActive(); }, kMostBootSeconds)) {
+    throw PlaytestError("the game did not reach its menu. " + firstException);
+  }
+}
+
+void Session::Quit() {
+  if (!world) return;
+  world->Quit();
+  const std::optional<std::string> failure = world->Failure();
+  platform.clock.start = platform.clock.UnixSeconds();
+  world.reset();
+  if (failure) throw PlaytestError(*failure);
+}
+
+void Session::Restart() {
+  Quit();
+  screen.reset();
+  events.clear();
+  hands.Forget();
+  if (autopilot) autopilot.emplace();
+  Boot();
+}
+
+void Session::Step() {
+  MakeMoves();
+  StepWorld();
+}
+
+void Session::MakeMoves() {
+  if (world->IsInBackground()) return;
+  if (autopilot) autopilot->Play(hands);
+  hands.Move();
+}
+
+void Session::StepWorld() {
+  // The world stands still there, but the calendar does not.
+  if (world->IsInBackground() && ++framesInBackground % kFramesPerSecond == 0) MoveCalendar(1);
+  world->Step();
+  if (world->Failure()) throw PlaytestError(*world->Failure());
+}
+
+void Session::Wait(double seconds) {
+  for (int64_t frames = FramesIn(seconds); frames > 0; --frames) Step();
+}
+
+bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
+  for (int64_t frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Session::Tap(Vec2 point) {
+  if (!world->IsInBackground()) hands.Tap(point);
+  Step();
+  Step();
+}
+
+void Session::SetAutopilot(bool on) {
+  if (on == autopilot.has_value()) return;
+  autopilot = on ? std::optional(Autopilot()) : std::nullopt;
+  hands.Steer({0, 0});
+}
+
+void Session::SaveShot(const std::string& pngPath) {
+  if (!screen) screen = std::make_unique<OffscreenDevice>(options.screenSize.x, options.screenSize.y);
+  screen->Capture(TheRenderer().BuildDrawList()).SavePng(pngPath);
+}
