@@ -1,0 +1,221 @@
+#include "battle/game_test.h"
+#include "battle/run/wave_controller.h"
+#include "data/config/config_controller.h"
+#include "data/config/rank_config.h"
+#include "data/profile/game_save_controller.h"
+#include "engine/widgets/widgets.h"
+#include "framework/helpers/game_util.h"
+#include "screens/menu/game_main_window_menu_item.h"
+#include "screens/menu/panel_fixed_board.h"
+#include "screens/menu/panel_game_main_window.h"
+#include "screens/menu/panel_main.h"
+#include "screens/menu/panel_tip.h"
+#include "screens/menu/rank/panel_offline_experience.h"
+#include "screens/menu/rank/panel_rank_window.h"
+#include "screens/menu/tip_controller.h"
+#include "services/service_config.h"
+
+namespace {
+
+enum Tab { kShop, kRank, kBattle, kTraining, kSetting };
+
+class MenuTest : public GameTest {
+ protected:
+  static Panel_GameMainWindow& Menu() { return Window<Panel_GameMainWindow>(); }
+  static Panel_FixedBoard& Board() { return Window<Panel_FixedBoard>(); }
+  static GameSaveController& Save() { return *GameSaveController::Instance(); }
+
+  static Component& TabAt(Tab tab) {
+    return dynamic_cast<Component&>(*Menu().node().GetAllBelow<IGameMainPanel>().at(tab));
+  }
+  template <class T = Component>
+  static T& Part(Tab tab, std::string_view path) {
+    return *Ref<T>(dynamic_cast<T*>(FollowFields(TabAt(tab), path)));
+  }
+  static bool IsLockShown() { return Part<Node>(kBattle, "panel_Main_BackGround.lockObjUI").IsActive(); }
+
+  void Open(Tab tab) {
+    Tap(*Menu().menuItems[tab]);
+    RunFor(0.4f);
+  }
+  void SpendInBackground(int seconds) {
+    world->SetInBackground(true);
+    platform.clock.start += seconds;
+    world->SetInBackground(false);
+  }
+  // Shows the top bar anew, with a recovery step that began so long ago.
+  void ComeBackWith(int energy, int secondsAgo) {
+    Board().Hide();
+    Profile().power = energy;
+    Profile().beginPowerRecoverTime = std::to_string(GameUtil::GetCurrentTimestamp() - secondsAgo);
+    UIManager::Instance()->ShowWindow<Panel_FixedBoard>();
+  }
+};
+
+TEST_F(MenuTest, SlidesOneTabAtATime) {
+  Tap(*Menu().menuItems[kTraining]);
+  EXPECT_GT(TabAt(kTraining).node().LocalPosition().x, 0);
+  EXPECT_LT(TabAt(kBattle).node().LocalPosition().x, 0);
+  Tap(*Menu().menuItems[kShop]);
+  RunFor(0.3f);
+  EXPECT_EQ(Menu().GetCurSelectingPanelType(), GameMainPanelType::Training);
+  EXPECT_FALSE(TabAt(kBattle).node().IsActive());
+  EXPECT_FALSE(Menu().ChangeSelectPanel(kTraining, {}, false, true));
+  EXPECT_FALSE(Menu().ChangeSelectPanel(5, {}, false, true));
+}
+
+TEST_F(MenuTest, AnInterruptedSlideDoesNotHideTheChosenTab) {
+  Menu().ChangeSelectPanel(kShop, {}, false, true);
+  RunFor(0.1f);
+  EXPECT_TRUE(Menu().ChangeSelectPanel(kBattle, {}, true, true));
+  RunFor(1);
+  EXPECT_TRUE(TabAt(kBattle).node().IsActive());
+  EXPECT_EQ(TabAt(kBattle).node().LocalPosition().x, 0);
+  EXPECT_FALSE(TabAt(kShop).node().IsActive());
+}
+
+TEST_F(MenuTest, ALockOpensOnceAndOnlyOnItsOwnMap) {
+  Save().SaveUnLockBigLevel(WaveType::Desert);
+  Tap(Part(kBattle, "rightBtn"));
+  RunFor(0.5f);
+  EXPECT_TRUE(IsLockShown());
+
+  Tap(Part(kBattle, "rightBtn"));
+  RunFor(2);
+  EXPECT_TRUE(IsLockShown()) << "Downtown is locked";
+  EXPECT_FALSE(Part(kBattle, "newGameButton").node().IsActive());
+
+  Tap(Part(kBattle, "leftBtn"));
+  EXPECT_FALSE(IsLockShown());
+
+  Save().SaveUnLockBigLevel(WaveType::Downtown);
+  Tap(Part(kBattle, "rightBtn"));
+  RunFor(1.5f);
+  EXPECT_TRUE(IsLockShown());
+  RunFor(0.2f);
+  EXPECT_FALSE(IsLockShown());
+}
+
+TEST_F(MenuTest, EnergyCatchesUpWhenTheBarReturns) {
+  const struct {
+    int energy, secondsAgo, energyAfter;
+    std::string_view countdown;  // empty when hidden
+  } cases[] = {{25, 1250, 27, "09:10"}, {28, 4 * 3600, 30, ""}, {25, 600, 26, "10:00"},
+               {25, 1200, 27, "10:00"}, {25, 599, 25, "00:01"}, {25, -500, 25, "10:00"},
+               {42, 5000, 42, ""}};
+  for (const auto& [energy, secondsAgo, energyAfter, countdown] : cases) {
+    SCOPED_TRACE(secondsAgo);
+    ComeBackWith(energy, secondsAgo);
+    EXPECT_EQ(Profile().power, energyAfter);
+    EXPECT_EQ(Board().powerText->Text(), std::to_string(energyAfter));
+    EXPECT_EQ(Board().recoverTimeText->node().IsActive() ? Board().recoverTimeText->Text() : "", countdown);
+    EXPECT_EQ(Profile().beginPowerRecoverTime == "", countdown.empty());
+  }
+}
+
+TEST_F(MenuTest, FillingUpStopsTheCountdownThatAnInstantPointStarted) {
+  ComeBackWith(25, 600);
+  Save().SetPower(30);
+  RunFor(601);
+  EXPECT_EQ(Profile().power, 30);
+}
+
+TEST_F(MenuTest, TimeInTheBackgroundCountsForEnergyAndTheShop) {
+  Save().SetPower(10);
+  Open(kShop);
+  Tap(Part(kShop, "mGoldItemDailyAd.buyBtn"));
+  SpendInBackground(1260);
+  EXPECT_EQ(Profile().power, 12);
+  EXPECT_FALSE(Part(kShop, "mGoldItemDailyAd.FirstFreeText").node().IsActive());
+  SpendInBackground(24 * 3600);
+  EXPECT_TRUE(Part(kShop, "mGoldItemDailyAd.FirstFreeText").node().IsActive());
+}
+
+TEST_F(MenuTest, FlyingIconsNeverStayBehind) {
+  const auto showsIcons = [] {
+    return std::ranges::any_of(Board().node().Find("Flying")->Children(),
+                               [](Node* icon) { return icon->IsActiveSelf() && icon->LocalScale().x > 0; });
+  };
+  int completions = 0;
+  Board().OnFixedBoardFly(FixedBoardInfoType::All, [&] { ++completions; });
+  RunFor(0.5f);
+  EXPECT_TRUE(showsIcons());
+  RunFor(2);
+  EXPECT_FALSE(showsIcons());
+  EXPECT_EQ(completions, 1);
+
+  Board().TestFly();
+  RunFor(0.3f);
+  Board().Hide();
+  RunFor(2);
+  EXPECT_FALSE(showsIcons());
+}
+
+TEST_F(MenuTest, AToastReplacesTheLastAndEndsWhilePaused) {
+  Time::SetScale(0);
+  TipController::ShowTip("first", 1);
+  RunFor(1);
+  TipController::ShowTip("second", 1);
+  RunFor(1.1f);
+  EXPECT_TRUE(Window<Panel_Tip>().tipObj->IsActive());
+  EXPECT_EQ(Window<Panel_Tip>().tipText->Text(), "second");
+  RunFor(0.2f);
+  EXPECT_FALSE(Window<Panel_Tip>().tipObj->IsActive());
+}
+
+TEST_F(MenuTest, ALargeGainClimbsSeveralRanksAndStopsAtTheHighest) {
+  const auto& ranks = ConfigController::Instance()->GetRankConfig()->rankUpgradeList;
+  Open(kRank);
+  Panel_RankWindow::Instance()->AddExperience(ranks[0].experience + ranks[1].experience + 30, 0);
+  RunFor(4);
+  EXPECT_EQ(Profile().RankLevel, 3);
+  EXPECT_EQ(Profile().CurrentRankExperience, 30);
+  EXPECT_FLOAT_EQ(Part<UIImage>(kRank, "rankExperienceLoader.bar").fill, 30.f / ranks[2].experience);
+
+  Panel_RankWindow::Instance()->AddExperience(std::numeric_limits<int>::max(), 0);
+  Tap(Part(kRank, "GoldUpgradeButton"));
+  EXPECT_EQ(Profile().RankLevel, ranks.back().levelNum);
+  EXPECT_EQ(Profile().gold, GameData::kStartGold);
+  EXPECT_EQ(Part<UIText>(kRank, "rankExperienceLoader.detial").Text(), "Max");
+}
+
+TEST_F(MenuTest, AClockSetBackOffersNoOfflineMinutes) {
+  platform.clock.start -= 3600;
+  Tap(*Menu().menuItems[kRank]);
+  EXPECT_FALSE(IsShown<Panel_OfflineExperience>());
+  EXPECT_EQ(Profile().offlineExperienceMinute, 0);
+}
+
+TEST_F(MenuTest, RedDotsFollowTheGoldAndTheDailyClaims) {
+  const auto hasDot = [](Tab tab) { return Menu().menuItems[tab]->redPointFlag->node().IsActive(); };
+  EXPECT_TRUE(hasDot(kShop) && hasDot(kRank) && hasDot(kTraining));
+  Save().SetGold(0);
+  EXPECT_FALSE(hasDot(kRank) || hasDot(kTraining));
+
+  Open(kShop);
+  Tap(Part(kShop, "mGoldItemDailyAd.buyBtn"));
+  Tap(Part(kShop, "mPowerItemDailyAd.buyBtn"));
+  EXPECT_TRUE(hasDot(kShop) && hasDot(kRank) && hasDot(kTraining));
+  Profile().CoinDailyAdData.GetFreeByAdCount = Profile().PowerDailyAdData.GetFreeByAdCount = 5;
+  Restart();
+  EXPECT_FALSE(hasDot(kShop));
+}
+
+TEST_F(MenuTest, TheLinksOpenTheirPages) {
+  Open(kSetting);
+  Tap(*Part<Node>(kSetting, "mTermsOfServiceBtn").Get<UIRect>());
+  Tap(*Part<Node>(kSetting, "mPrivacyPolicyBtn").Get<UIRect>());
+  EXPECT_THAT(platform.system.openedAddresses, testing::ElementsAre(ServiceConfig::Get().termsOfServicePage,
+                                                                    ServiceConfig::Get().privacyPolicyPage));
+}
+
+TEST_F(MenuTest, TheOlderStartWindowStartsARunForFree) {
+  Panel_Main& start = *UIManager::Instance()->ShowWindow<Panel_Main>();
+  Step();
+  Tap(dynamic_cast<Component&>(*FollowFields(start, "newGameButton")));
+  EXPECT_TRUE(RunUntil([] { return WaveController::Instance()->IsInRun(); }));
+  EXPECT_FALSE(IsShown<Panel_Main>());
+  EXPECT_EQ(Profile().power, GameData::kStartPower);
+}
+
+}  // namespace
