@@ -14,6 +14,7 @@ class BossBase : public MonsterBase {
   void SetDeath() override;
   void OnDeath(const AttackDataRuntime& attackData) override;
 
+  virtual std::string_view StateName() const = 0;
   // Of the table's life, from 0 to 1.
   float LifeRatio() const;
   // One frame's walk, never longer than the way to the hero: 1 is towards and -1 away.

@@ -25,6 +25,7 @@ class StateMachineBoss : public BossBase, public IGeneralFSM<StateEnum> {
   }
 
   void UpdateState(State v) override { nowState = v; }
+  std::string_view StateName() const override { return EnumName(nowState); }
 
   std::optional<GeneralFSM<Kind, State>> fsm;
   State nowState = State::none;

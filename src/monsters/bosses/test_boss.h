@@ -11,6 +11,7 @@ class TestBoss : public BossBase {
  public:
   void mUpdate() override;
   void Recycle() override;
+  std::string_view StateName() const override { return EnumName(monsterChargerState); }
 
   TestBossEnum monsterChargerState = TestBossEnum::charage;
   TestBossSkillLoader* testBossSkill = &ownSkills;  // the table's own, once it has been handed out

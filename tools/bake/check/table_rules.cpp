@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bake/check/content_check.h"
+#include "data/config/boss_config.h"
 #include "data/config/item_config.h"
 #include "data/config/monster_config.h"
 #include "data/config/player_config.h"
@@ -62,6 +63,18 @@ void Schedules(const WaveConfig_Time& waves) {
   }
 }
 
+void Bosses(const BossConfig& bosses) {
+  for (const BossSpawnWaveType& row : bosses.waveTypeSpawnList) {
+    Require(bosses.bossIdDic.Contains(row.bossId) && bosses.bossIdDic[row.bossId], "there is no boss {}", row.bossId);
+  }
+  std::vector<int> summons = {bosses.octopusLaserData.BossSkill.summonLaster.ID,
+                              bosses.summonLaserData.BossSkill.SummonNorMonster.ID,
+                              bosses.summonLaserData.BossSkill.AroundSummonMonster.ID};
+  for (const ID_Num& kind : bosses.poisonWizardData.BossSkill.summonMonster.iD_NumList) summons.push_back(kind.id);
+  const MonsterConfig& monsters = Indexed<MonsterConfig>();
+  for (const int id : summons) Require(monsters.WaveDictionary.Contains(id), "there is no monster {} to summon", id);
+}
+
 void Weapons(const WeaponConfig& weapons) {
   const int highest = Indexed<PlayerDataConfig>().Maxlevel;
   for (const SingleWeaponConfig& weapon : weapons.weaponConfigList) {
@@ -108,6 +121,7 @@ void BoxDrops(const BreakAbleItemConfig& boxes) {
 void CheckTables(ContentCheck& check) {
   Log::SetOutputEnabled(false);  // indexing and reading the texts are talkative
   CheckTable(check, Schedules);
+  CheckTable(check, Bosses);
   CheckTable(check, Weapons);
   CheckTable(check, Cards);
   CheckTable(check, Skills);
