@@ -33,7 +33,7 @@ TEST_F(PlayerTest, NeitherHeroNorViewLeavesTheMap) {
   const MapController& map = *MapController::Instance();
   Hero().MoveTo({999, 999});
   RunFor(2);
-  EXPECT_EQ(Hero().ePosition, Vec2(map.RightLimit - 0.75f, map.UpLimit - 2));
+  EXPECT_EQ(Hero().ePosition, Vec2(map.RightLimit - Hero().mBodyWidth / 2, map.UpLimit - Hero().mBodyHeight));
   EXPECT_EQ(PlayerCamController::Instance()->mGameCamera->View().max, Vec2(map.RightLimit, map.UpLimit));
 }
 
