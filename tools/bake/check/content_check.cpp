@@ -16,6 +16,9 @@ std::string AtSource(const std::string& message) {
   return message;
 }
 
+// Such a template may be incomplete. It is checked as a part of those that extend it.
+bool IsOnlyABase(const std::string& path) { return path.ends_with("/Common/Body"); }
+
 }  // namespace
 
 void ContentCheck::LoadEverything() {
@@ -23,6 +26,7 @@ void ContentCheck::LoadEverything() {
   for (const Path& file : FilesBelow(assets, ".yaml")) {
     const Path relative = file.lexically_relative(assets);
     const std::string path = Path(relative).replace_extension().generic_string();
+    if (IsOnlyABase(path)) continue;
     Try(relative.generic_string(), [&] {
       if (auto* root = dynamic_cast<Node*>(TheResources().Load(path))) templates.push_back({path, root});
     });
