@@ -23,12 +23,15 @@ class Crowd {
   Crowd(int monsterCount, int numberCount) {
     Template("Camera", "components: {Camera: {halfHeight: 24, background: '#82C266'}}").Clone();
     for (const std::string rig : kRigs) {
-      Node& pool = Template(rig + "Pool", "components: {SortGroup: {sortingLayer: 人物层, holdsTogether: false}}").Clone();
-      const Node& monster =
-          Template(rig, "children: {Body: {components: {Skeleton: {clip: run, speed: 2.5, rig: Rigs/" + rig + "}}}}");
+      Node& pool =
+          Template(rig + "Pool", "components: {SortGroup: {sortingLayer: 人物层, holdsTogether: false}}")
+              .Clone();
+      const Node& monster = Template(
+          rig, "children: {Body: {components: {Skeleton: {clip: run, speed: 2.5, rig: Rigs/" + rig + "}}}}");
       for (int i = 0; i < monsterCount / std::ssize(kRigs); ++i) Scatter(monster.Clone(&pool));
     }
-    const Node& number = Template("Number", "components: {WorldText: {sortingLayer: 飘字, size: 0.9, outline: true}}");
+    const Node& number =
+        Template("Number", "components: {WorldText: {sortingLayer: 飘字, size: 0.9, outline: true}}");
     for (int i = 0; i < numberCount; ++i) numbers.push_back(Scatter(number.Clone()).Get<WorldText>());
     for (int i = 0; i < kWarmUpFrames; ++i) {
       Step();
@@ -93,7 +96,15 @@ void DrawPicture(benchmark::State& state) {
   Report(state);
 }
 
-BENCHMARK(BuildDrawList)->ArgNames({"monsters", "numbers"})->Args({2000, 300})->Args({8000, 300})->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawPicture)->ArgNames({"monsters", "numbers"})->Args({350, 60})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildDrawList)
+    ->ArgNames({"monsters", "numbers"})
+    ->Args({2000, 300})
+    ->Args({8000, 300})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawPicture)
+    ->ArgNames({"monsters", "numbers"})
+    ->Args({350, 60})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,20 +35,28 @@ constexpr std::string_view kGivenCharacters =
 static_assert(kGivenCharacters.size() == 527 * kHanBytes);
 
 // One follows each consonant group.
-constexpr std::string_view kVowels[] = {"e", "e", "e", "e", "e", "e", "e", "e", "a", "a", "a", "a", "a", "a", "i", "i", "i", "i", "o", "o", "o", "o", "u", "u", "y", "ay", "ee", "ea", "oo", "ai", "ou", "ie", "oa", "io", "eau", "iou"};
+constexpr std::string_view kVowels[] = {
+    "e", "e", "e", "e", "e", "e", "e", "e",  "a",  "a",  "a",  "a",  "a",  "a",  "i",  "i",  "i",   "i",
+    "o", "o", "o", "o", "u", "u", "y", "ay", "ee", "ea", "oo", "ai", "ou", "ie", "oa", "io", "eau", "iou"};
 // These may stand anywhere.
-constexpr std::string_view kCommonConsonants[] = {"s", "s", "s", "t", "t", "t", "n", "n", "r", "r", "l", "l", "d", "m", "k", "p", "sh", "th", "st", "ch", "g"};
+constexpr std::string_view kCommonConsonants[] = {"s", "s", "s", "t", "t", "t",  "n",  "n",  "r",  "r", "l",
+                                                  "l", "d", "m", "k", "p", "sh", "th", "st", "ch", "g"};
 // These start words.
-constexpr std::string_view kOpeningConsonants[] = {"b", "c", "f", "h", "w", "br", "cr", "dr", "fr", "gr", "tr", "bl", "cl", "fl", "sp", "wh"};
+constexpr std::string_view kOpeningConsonants[] = {"b",  "c",  "f",  "h",  "w",  "br", "cr", "dr",
+                                                   "fr", "gr", "tr", "bl", "cl", "fl", "sp", "wh"};
 // These never do.
-constexpr std::string_view kClosingConsonants[] = {"bb", "dd", "ff", "gg", "ll", "mm", "nn", "pp", "rr", "ss", "tt", "ck", "ld", "lt", "mb", "mp", "nd", "ng", "nk", "nt", "rd", "rn", "rt"};
+constexpr std::string_view kClosingConsonants[] = {"bb", "dd", "ff", "gg", "ll", "mm", "nn", "pp",
+                                                   "rr", "ss", "tt", "ck", "ld", "lt", "mb", "mp",
+                                                   "nd", "ng", "nk", "nt", "rd", "rn", "rt"};
 // These are for spice.
 constexpr std::string_view kRareConsonants[] = {"j", "j", "j", "z", "z", "v", "v", "x", "qu", "kn", "zh"};
 constexpr int kSyllableCounts[] = {2, 2, 2, 2, 2, 2, 3, 3, 3, 4};
 
 int CharacterCount(std::string_view pool) { return static_cast<int>(pool.size() / kHanBytes); }
 
-std::string_view CharacterAt(std::string_view pool, int index) { return pool.substr(index * kHanBytes, kHanBytes); }
+std::string_view CharacterAt(std::string_view pool, int index) {
+  return pool.substr(index * kHanBytes, kHanBytes);
+}
 
 int PerMille(RandomSource& random) { return random.Int(0, 1000); }
 
@@ -84,7 +92,8 @@ std::string WithEnding(std::string name, RandomSource& random) {
   if (draw < 825) return name.append(Pick(kOpeningConsonants, random));
   if (draw < 840) return name + "ski";
   if (draw < 860) return name + "son";
-  const bool endsSoftly = name.ends_with("ay") || name.ends_with("e") || name.ends_with("ea") || name.ends_with("oo");
+  const bool endsSoftly =
+      name.ends_with("ay") || name.ends_with("e") || name.ends_with("ea") || name.ends_with("oo");
   return endsSoftly || length < 5 ? "Mc" + name : name + "ez";
 }
 
@@ -92,13 +101,19 @@ std::string LetterFrom(char first) { return {static_cast<char>(first + Random().
 
 }  // namespace
 
-const std::array<std::string_view, 53> NameController::LastName{"Ada", "Alan", "Alice", "Amy", "Ben", "Beth", "Carl", "Clara", "Dan", "Daisy", "Ed", "Ella", "Emma", "Eric", "Faye", "Finn", "Fred", "Grace", "Greg", "Hank", "Hazel", "Holly", "Ian", "Iris", "Ivy", "Jack", "Jane", "Joel", "June", "Kate", "Ken", "Leo", "Lily", "Luke", "Mark", "Mary", "Max", "Nick", "Nora", "Olive", "Owen", "Paul", "Penny", "Ray", "Rose", "Ruth", "Sam", "Tess", "Tom", "Vera", "Walt", "Will", "Zoe"};
+const std::array<std::string_view, 53> NameController::LastName{
+    "Ada",  "Alan", "Alice", "Amy",  "Ben",  "Beth", "Carl",  "Clara", "Dan",  "Daisy", "Ed",
+    "Ella", "Emma", "Eric",  "Faye", "Finn", "Fred", "Grace", "Greg",  "Hank", "Hazel", "Holly",
+    "Ian",  "Iris", "Ivy",   "Jack", "Jane", "Joel", "June",  "Kate",  "Ken",  "Leo",   "Lily",
+    "Luke", "Mark", "Mary",  "Max",  "Nick", "Nora", "Olive", "Owen",  "Paul", "Penny", "Ray",
+    "Rose", "Ruth", "Sam",   "Tess", "Tom",  "Vera", "Walt",  "Will",  "Zoe"};
 
 std::string NameController::GetChinessName() {
   const int singles = CharacterCount(kSingleSurnames);
   const int surname = Random().Int(0, singles + 1);
   std::string name(surname < singles ? CharacterAt(kSingleSurnames, surname) : kDoubleSurname);
-  for (int i = 0; i < 2; ++i) name += CharacterAt(kGivenCharacters, Random().Int(0, CharacterCount(kGivenCharacters)));
+  for (int i = 0; i < 2; ++i)
+    name += CharacterAt(kGivenCharacters, Random().Int(0, CharacterCount(kGivenCharacters)));
   return name;
 }
 
@@ -120,7 +135,9 @@ std::string NameController::GetEnglishName2() {
   return WithEnding(Capitalised(name), random);
 }
 
-std::string NameController::rangeName(int i) { return i == 0 ? createBigAbc() : i == 1 ? createSmallAbc() : ""; }
+std::string NameController::rangeName(int i) {
+  return i == 0 ? createBigAbc() : i == 1 ? createSmallAbc() : "";
+}
 
 std::string NameController::createBigAbc() { return LetterFrom('A'); }
 

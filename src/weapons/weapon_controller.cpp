@@ -95,23 +95,41 @@ const WeaponController::Layout& WeaponController::LayoutFor(size_t weaponCount) 
 // Null for a kind that has no weapon.
 const WeaponBase* WeaponController::TemplateOf(WeaponType type) const {
   switch (type) {
-    case WeaponType::Pistol: return gunWeaponTemplate.Get();
-    case WeaponType::ShotGun: return shotGunWeaponTemplate.Get();
-    case WeaponType::SMG: return smgWeaponTemplate.Get();
-    case WeaponType::MSR: return msrWeaponTemplate.Get();
-    case WeaponType::Fire: return fireWeaponTemplate.Get();
-    case WeaponType::Rocket: return rocketWeaponTemplate.Get();
-    case WeaponType::CrossBow: return crossBowWeaponTemplate.Get();
-    case WeaponType::Gatling: return gatlingWeaponTemplate.Get();
-    case WeaponType::FireBottle: return fireBottleWeaponTemplate.Get();
-    case WeaponType::Mine: return minesWeaponTemplate.Get();
-    case WeaponType::Gear: return gearWeaponTemplate.Get();
-    case WeaponType::Knift: return kniftWeaponTemplate.Get();
-    case WeaponType::Shield: return shieldWeaponTemplate.Get();
-    case WeaponType::Thunder: return thunderdWeaponTemplate.Get();
-    case WeaponType::Boomerang: return boomerangWeaponTemplate.Get();
-    case WeaponType::Brick: return brickWeaponTemplate.Get();
-    case WeaponType::Drill: return drillWeaponTemplate.Get();
-    default: return nullptr;
+    case WeaponType::Pistol:
+      return gunWeaponTemplate.Get();
+    case WeaponType::ShotGun:
+      return shotGunWeaponTemplate.Get();
+    case WeaponType::SMG:
+      return smgWeaponTemplate.Get();
+    case WeaponType::MSR:
+      return msrWeaponTemplate.Get();
+    case WeaponType::Fire:
+      return fireWeaponTemplate.Get();
+    case WeaponType::Rocket:
+      return rocketWeaponTemplate.Get();
+    case WeaponType::CrossBow:
+      return crossBowWeaponTemplate.Get();
+    case WeaponType::Gatling:
+      return gatlingWeaponTemplate.Get();
+    case WeaponType::FireBottle:
+      return fireBottleWeaponTemplate.Get();
+    case WeaponType::Mine:
+      return minesWeaponTemplate.Get();
+    case WeaponType::Gear:
+      return gearWeaponTemplate.Get();
+    case WeaponType::Knift:
+      return kniftWeaponTemplate.Get();
+    case WeaponType::Shield:
+      return shieldWeaponTemplate.Get();
+    case WeaponType::Thunder:
+      return thunderdWeaponTemplate.Get();
+    case WeaponType::Boomerang:
+      return boomerangWeaponTemplate.Get();
+    case WeaponType::Brick:
+      return brickWeaponTemplate.Get();
+    case WeaponType::Drill:
+      return drillWeaponTemplate.Get();
+    default:
+      return nullptr;
   }
 }

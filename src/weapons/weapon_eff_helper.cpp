@@ -16,8 +16,9 @@ struct Kind {
 
 template <class T>
 constexpr Kind KindOf(WeaponEffType flag) {
-  return {flag, WeaponEffHelper::CreateWeaponEffBase<T>,
-          [](WeaponEffType kind) -> WeaponEffBase& { return WeaponEffHelper::GetFreeWeaponEffBase<T>(kind); }};
+  return {flag, WeaponEffHelper::CreateWeaponEffBase<T>, [](WeaponEffType kind) -> WeaponEffBase& {
+            return WeaponEffHelper::GetFreeWeaponEffBase<T>(kind);
+          }};
 }
 
 // In the order in which a bullet's effects run.
@@ -44,7 +45,9 @@ void WeaponEffHelper::InitWeaponEffBaseCached() {
   for (const Kind& kind : kKinds) kind.create(kind.flag);
 }
 
-WeaponEffHelper::Load& WeaponEffHelper::LoadOf(int bulletID) { return GrownTo(Get().runtimeEffObj, bulletID); }
+WeaponEffHelper::Load& WeaponEffHelper::LoadOf(int bulletID) {
+  return GrownTo(Get().runtimeEffObj, bulletID);
+}
 
 void WeaponEffHelper::MakeRoomFor(int bulletID) { LoadOf(bulletID).effects.reserve(std::size(kKinds)); }
 

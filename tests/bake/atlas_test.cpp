@@ -47,7 +47,8 @@ TEST_F(AtlasTest, FaultsNameTheirLine) {
       {"<rect data-sprite='' " + square + "/>", "a.svg:2: a sprite needs an id"},
       {"<g id='a' data-sprite=''>\n<use href='#b'/></g>", "a.svg:3: nothing has the id 'b'"},
       {"<g id='b'/>\n<g id='b'/><use id='a' data-sprite='' href='#b'/>", "a.svg:3: duplicate id 'b'"},
-      {"<g id='a' data-sprite=''/>\n<g id='a' data-sprite=''/>", "a.svg:3: the sprite 'a' is also at a.svg:2"},
+      {"<g id='a' data-sprite=''/>\n<g id='a' data-sprite=''/>",
+       "a.svg:3: the sprite 'a' is also at a.svg:2"},
       {"<g id='a' data-sprite=''/>", "a.svg:2: 'a' draws nothing"},
       {"<g id='a' data-sprit=''/>", "a.svg:2: unknown attribute"},
       {"<g id='a' data-sprite='' data-box='0 0 9'/>", "a.svg:2: data-box needs 4"},
@@ -63,8 +64,9 @@ TEST_F(AtlasTest, FaultsNameTheirLine) {
 TEST_F(AtlasTest, EachSpriteIsSurroundedByItsOwnEdgeOnWhicheverPage) {
   std::string body;
   for (int index = 1; index <= 9; ++index) {
-    body += "<rect data-sprite='' id='s" + std::to_string(index) + "' data-box='0 0 " + std::to_string(30 + index) +
-            " 33' width='99' height='99' fill='#00000" + std::to_string(index) + "'/>";
+    body += "<rect data-sprite='' id='s" + std::to_string(index) + "' data-box='0 0 " +
+            std::to_string(30 + index) + " 33' width='99' height='99' fill='#00000" + std::to_string(index) +
+            "'/>";
   }
   const PackedAtlas atlas = PackAtlas("A", Draw(body), 100);
 

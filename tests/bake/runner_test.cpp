@@ -40,7 +40,8 @@ TEST_F(RunnerTest, BakesOnlyWhatChangedAndRemovesWhatIsStale) {
 
 TEST_F(RunnerTest, AnAtlasFollowsTheFilesThatItIncludes) {
   WriteArt("A/a.svg", "<rect id='shape' width='10' height='10'/>");
-  WriteArt("B/b.svg", "<defs><xi:include href='../A/a.svg'/></defs><use id='b' data-sprite='' href='#shape'/>");
+  WriteArt("B/b.svg",
+           "<defs><xi:include href='../A/a.svg'/></defs><use id='b' data-sprite='' href='#shape'/>");
   EXPECT_EQ(Bake().baked, 2);
   const std::string before = ReadWholeFile(assets / "Atlas/B.atlas");
 

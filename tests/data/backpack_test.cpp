@@ -12,8 +12,12 @@ using enum WeaponType;
 
 // Writes down what the backpack asks of the weapon slots.
 struct SlotsSpy : Object, IWeaponBehav {
-  void PickUpGun(WeaponType type, int level) override { calls.push_back(fmt::format("pick {} {}", EnumName(type), level)); }
-  void UpGradeWeapon(WeaponType type, int level) override { calls.push_back(fmt::format("raise {} {}", EnumName(type), level)); }
+  void PickUpGun(WeaponType type, int level) override {
+    calls.push_back(fmt::format("pick {} {}", EnumName(type), level));
+  }
+  void UpGradeWeapon(WeaponType type, int level) override {
+    calls.push_back(fmt::format("raise {} {}", EnumName(type), level));
+  }
   void ClearWeapon() override { calls.push_back("clear"); }
   int GetWeaponLv(WeaponType) const override { return 0; }
   bool IsContainWeapon(WeaponType) const override { return false; }
@@ -26,7 +30,8 @@ class BackPackTest : public TablesTest {
  protected:
   BackPackTest() {
     WriteTable("WeaponResConfig",
-               "allWeaponResList: [{weaponType: Pistol, weaponLvRes: [{}]}, {weaponType: Knift, weaponLvRes: [{}]}]");
+               "allWeaponResList: [{weaponType: Pistol, weaponLvRes: [{}]}, {weaponType: Knift, weaponLvRes: "
+               "[{}]}]");
     WriteTable("CardConfig", "buffList: [{type: Dodge}, {type: Hp}]");
     LoadTables();
     BattleController::Instance()->RegisterWeaponBehav(&slots);
@@ -55,12 +60,14 @@ TEST_F(BackPackTest, ASavedRunIsRebuiltInOrder) {
   backpack.UpGradeWeapon(Pistol, 3);
   backpack.BackPackSave();
   EXPECT_THAT(profile.weaponData, ElementsAre(WeaponSaveData{3, Pistol}, WeaponSaveData{0, Knift}));
-  EXPECT_THAT(profile.buffData, ElementsAre(BuffSaveData{0, PlayerGrowType::Dodge}, BuffSaveData{0, PlayerGrowType::Hp}));
+  EXPECT_THAT(profile.buffData,
+              ElementsAre(BuffSaveData{0, PlayerGrowType::Dodge}, BuffSaveData{0, PlayerGrowType::Hp}));
 
   profile.buffData.clear();
   slots.calls.clear();
   backpack.BackPackLoad();
-  EXPECT_THAT(slots.calls, ElementsAre("clear", "pick Pistol 0", "raise Pistol 3", "pick Knift 0", "raise Knift 0"));
+  EXPECT_THAT(slots.calls,
+              ElementsAre("clear", "pick Pistol 0", "raise Pistol 3", "pick Knift 0", "raise Knift 0"));
   EXPECT_EQ(backpack.GetPlayerWeaponData(Pistol)->level, 3);
   EXPECT_EQ(backpack.buffs.size(), 2u);
 }

@@ -69,7 +69,8 @@ WaveConfigList:
   EXPECT_EQ(waves.GetNextWave(WaveType::Egypt), WaveType::Egypt);
 
   waves.CountMaxNum();
-  EXPECT_EQ(waves.GetSingleWave(WaveType::Jungle, 60)->tips, "预计间隔：1秒\n生成：5个敌人\n预计总血量为：150");
+  EXPECT_EQ(waves.GetSingleWave(WaveType::Jungle, 60)->tips,
+            "预计间隔：1秒\n生成：5个敌人\n预计总血量为：150");
   EXPECT_THAT(waves.GetSingleWave(WaveType::Jungle, 20)->tips, testing::EndsWith("：60"));
   EXPECT_TRUE(Logged("所在位置是1"));
 }
@@ -90,7 +91,8 @@ rankUpgradeList: [{}, {}, {}])");
 
   EXPECT_EQ(ranks.GetRankData(2)->lifeValue, 10);
   const SingleRankUpgrade& third = *ranks.GetRankData(3);
-  EXPECT_EQ(std::tuple(third.lifeValue, third.attackValue, third.revertValue, third.experience), std::tuple(21, 3, 0.56f, 67));
+  EXPECT_EQ(std::tuple(third.lifeValue, third.attackValue, third.revertValue, third.experience),
+            std::tuple(21, 3, 0.56f, 67));
   EXPECT_EQ(ranks.GetRankData(4), nullptr);
   EXPECT_EQ(ranks.goldUpfgrade.Yield(30), 50);
 }

@@ -26,16 +26,17 @@ TEST_F(ProfileTest, ANewProfileIsStoredFieldForFieldOnGoingToTheBackground) {
   Saves();
   EXPECT_FALSE(platform.store.Has("GameData"));
   world->SetInBackground(true);
-  EXPECT_EQ(platform.store.Read("GameData"),
-            R"({"isUpgradeVersion":false,"firstVersion":")" + ApplicationVersion() +
-                R"(","gold":100,"power":30,"Level":0,"CurrentLevelExperience":0,"RankLevel":1,)"
-                R"("CurrentRankExperience":0,"oneTimeEvent":[],"playTime":0,"lastLoginTime":"2026-06-01 12:00:00",)"
-                R"("offlineExperienceMinute":0,"isCommentVersion":false,"CommentStartCount":0,"WaveNum":0,)"
-                R"("WaveSecond":0,"WaveType":0,"PassLevelCount":0,"buffData":[],"weaponData":[],)"
-                R"("UnLockBigLevelRecord":[0],"UnLockBigLevelAnimRecord":[0],"beginPowerRecoverTime":null,)"
-                R"("CoinDailyAdData":{"beginFreeFirstTime":null,"beginFreeAdTime":null,"GetFreeByAdCount":0},)"
-                R"("PowerDailyAdData":{"beginFreeFirstTime":null,"beginFreeAdTime":null,"GetFreeByAdCount":0},)"
-                R"("skillGainDataDict":{},"isMusicOn":true,"isSoundOn":true,"WatchAd2ReliveCount":2})");
+  EXPECT_EQ(
+      platform.store.Read("GameData"),
+      R"({"isUpgradeVersion":false,"firstVersion":")" + ApplicationVersion() +
+          R"(","gold":100,"power":30,"Level":0,"CurrentLevelExperience":0,"RankLevel":1,)"
+          R"("CurrentRankExperience":0,"oneTimeEvent":[],"playTime":0,"lastLoginTime":"2026-06-01 12:00:00",)"
+          R"("offlineExperienceMinute":0,"isCommentVersion":false,"CommentStartCount":0,"WaveNum":0,)"
+          R"("WaveSecond":0,"WaveType":0,"PassLevelCount":0,"buffData":[],"weaponData":[],)"
+          R"("UnLockBigLevelRecord":[0],"UnLockBigLevelAnimRecord":[0],"beginPowerRecoverTime":null,)"
+          R"("CoinDailyAdData":{"beginFreeFirstTime":null,"beginFreeAdTime":null,"GetFreeByAdCount":0},)"
+          R"("PowerDailyAdData":{"beginFreeFirstTime":null,"beginFreeAdTime":null,"GetFreeByAdCount":0},)"
+          R"("skillGainDataDict":{},"isMusicOn":true,"isSoundOn":true,"WatchAd2ReliveCount":2})");
 }
 
 TEST_F(ProfileTest, WhatWasPlayedSurvivesQuitting) {
@@ -53,7 +54,8 @@ TEST_F(ProfileTest, WhatWasPlayedSurvivesQuitting) {
   Reboot();
   EXPECT_EQ(Saves().GData(), played);
   const std::string stored = platform.store.Read("GameData").value();
-  EXPECT_THAT(stored, testing::HasSubstr(R"("buffData":[{"level":2,"type":3}],"weaponData":[{"level":3,"type":13}])"));
+  EXPECT_THAT(stored, testing::HasSubstr(
+                          R"("buffData":[{"level":2,"type":3}],"weaponData":[{"level":3,"type":13}])"));
   EXPECT_THAT(stored, testing::HasSubstr(R"("skillGainDataDict":{"7":{"level":3}})"));
 }
 
@@ -69,8 +71,9 @@ TEST_F(ProfileTest, AProfileWithoutUnlocksStartsAgainWithTheMapsItHadReached) {
 }
 
 TEST_F(ProfileTest, EachUnreadableProfileIsCopiedAsideBeforeItIsReplaced) {
-  const std::string kTexts[] = {R"({"gold":5000,"pow)", R"({"gold":"plenty"})", "null", R"({"weaponData":3})",
-                                R"({"gold":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"a":1})"};
+  const std::string kTexts[] = {
+      R"({"gold":5000,"pow)", R"({"gold":"plenty"})", "null", R"({"weaponData":3})",
+      R"({"gold":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"a":1})"};
   int copies = 0;
   for (const std::string& text : kTexts) {
     EXPECT_EQ(StartWith(text).gold, 100);
@@ -136,7 +139,8 @@ TEST_F(ProfileTest, WhatCannotBePlayedIsClampedOrDroppedAndTheRestKept) {
 
 TEST_F(ProfileTest, GoldAndEnergyAnnounceThemselvesAndSaturate) {
   std::vector<std::string_view> heard;
-  GameResponse::Get().OnUpdateFixedBoardInfo.Add([&](FixedBoardInfoType type) { heard.push_back(EnumName(type)); });
+  GameResponse::Get().OnUpdateFixedBoardInfo.Add(
+      [&](FixedBoardInfoType type) { heard.push_back(EnumName(type)); });
   GameResponse::Get().OnRedPointStateChange.Add([&] { heard.push_back("badges"); });
   Saves().AddGold(INT_MAX);
   Saves().AddPower(INT_MAX);

@@ -13,12 +13,12 @@ namespace {
 const std::string kHeader = "\2\0\0\0TT\4\0\0\0\x20\0\0\0"s + std::string(table::Table::GetBuildID()) +
                             "\x20\0\0\0"s + "1b89c330f3ab18a9116958649bbb34ea";
 const std::string kBody =
-    "\0\0\x0A\0\x2A\0\0\0"  // a row of 42 bytes
-    "\0\0\6\0\2\0\0\0hi"  // its key
+    "\0\0\x0A\0\x2A\0\0\0"    // a row of 42 bytes
+    "\0\0\6\0\2\0\0\0hi"      // its key
     "\2\0\6\0\6\0\0\0Hi {0}"  // English
-    "\x45\x23\1\0"  // an unknown tag
-    "\1\0\6\0\6\0\0\0你好"  // Chinese
-    "\0\0\x0A\0\x14\0\0\0"  // a row with the same key
+    "\x45\x23\1\0"            // an unknown tag
+    "\1\0\6\0\6\0\0\0你好"    // Chinese
+    "\0\0\x0A\0\x14\0\0\0"    // a row with the same key
     "\0\0\6\0\2\0\0\0hi"
     "\2\0\6\0\2\0\0\0No"s;
 
@@ -57,8 +57,11 @@ TEST_F(StringTableTest, HandBuiltBytesBecomeTexts) {
 
 TEST_F(StringTableTest, ABadHeaderLeavesEveryLanguageEmpty) {
   using enum table::HeaderResult;
-  const std::pair<size_t, table::HeaderResult> kCases[] = {
-      {4, WrongTag}, {6, WrongVersion}, {20, WrongBuildID}, {60, WrongDigest}, {kHeader.size() + 17, WrongDigest}};
+  const std::pair<size_t, table::HeaderResult> kCases[] = {{4, WrongTag},
+                                                           {6, WrongVersion},
+                                                           {20, WrongBuildID},
+                                                           {60, WrongDigest},
+                                                           {kHeader.size() + 17, WrongDigest}};
   for (const auto& [offset, result] : kCases) {
     std::string bytes = kHeader + kBody;
     bytes[offset] ^= 1;
@@ -71,7 +74,8 @@ TEST_F(StringTableTest, ABadHeaderLeavesEveryLanguageEmpty) {
 }
 
 TEST_F(StringTableTest, AFileCutShortInItsHeaderIsNamed) {
-  EXPECT_THAT([&] { Load(kHeader.substr(0, 30)); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("Config.bytes")));
+  EXPECT_THAT([&] { Load(kHeader.substr(0, 30)); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("Config.bytes")));
 }
 
 TEST(StringTableBytes, AValuePastTheEndOfItsRowOrOfTheDataIsAnError) {
@@ -99,8 +103,9 @@ TEST(StringTableBytes, EachLanguageIsWrittenUnderItsOwnTag) {
   const std::string bytes = strings.Serialize();
 
   char column = 0;
-  for (const std::string name : {"c_chs", "c_english", "c_portuguese", "c_russian", "c_spanish", "c_cht", "c_japanese",
-                                 "c_korean", "c_thai", "c_vietnamese", "c_indonesia", "c_french", "c_german"}) {
+  for (const std::string name :
+       {"c_chs", "c_english", "c_portuguese", "c_russian", "c_spanish", "c_cht", "c_japanese", "c_korean",
+        "c_thai", "c_vietnamese", "c_indonesia", "c_french", "c_german"}) {
     const std::string field = ++column + "\0\6\0"s + static_cast<char>(name.size()) + "\0\0\0"s + name;
     EXPECT_NE(bytes.find(field), bytes.npos) << name;
   }
@@ -109,8 +114,8 @@ TEST(StringTableBytes, EachLanguageIsWrittenUnderItsOwnTag) {
 
 TEST_F(StringTableTest, TheSystemPicksTheLanguage) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"zh", "c_chs"},           {"zh_TW", "c_cht"}, {"zh-Hans-HK", "c_chs"}, {"pt_BR", "c_portuguese"},
-      {"he_IL", "c_portuguese"}, {"de", "c_english"}, {"th", "c_thai"},       {"", "c_english"}};
+      {"zh", "c_chs"},           {"zh_TW", "c_cht"},  {"zh-Hans-HK", "c_chs"}, {"pt_BR", "c_portuguese"},
+      {"he_IL", "c_portuguese"}, {"de", "c_english"}, {"th", "c_thai"},        {"", "c_english"}};
   for (const auto& [locale, language] : kCases) {
     platform.system.locale = locale;
     LocalizationMgr::CheckSystemLanguage(true);

@@ -7,10 +7,10 @@
 class TablesTest : public WorldTest {
  protected:
   TablesTest() {
-    for (const char* name : {"MapConfig", "BulletConfig", "ThrowConfig", "WeaponConfig", "WeaponUpGradeConfig",
-                             "WeaponResConfig", "SkillUpGradeConfig", "CardConfig", "MonsterConfig", "ItemConfig",
-                             "LevelConfig", "PlayerDataConfig", "RankConfig", "BreakAbleItemConfig",
-                             "WaveConfig_Time", "SpawnDataConfig"}) {
+    for (const char* name :
+         {"MapConfig", "BulletConfig", "ThrowConfig", "WeaponConfig", "WeaponUpGradeConfig",
+          "WeaponResConfig", "SkillUpGradeConfig", "CardConfig", "MonsterConfig", "ItemConfig", "LevelConfig",
+          "PlayerDataConfig", "RankConfig", "BreakAbleItemConfig", "WaveConfig_Time", "SpawnDataConfig"}) {
       WriteTable(name, "");
     }
     WriteTable("BossConfig",

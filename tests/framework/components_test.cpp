@@ -1,5 +1,5 @@
-#include "engine/graphics/camera.h"
 #include "engine/graphics/atlas_file.h"
+#include "engine/graphics/camera.h"
 #include "engine/widgets/ui_button.h"
 #include "framework/components/kx_effect.h"
 #include "framework/components/kx_touch_check.h"
@@ -31,7 +31,9 @@ class TouchCheckTest : public WorldTest {
   }
 
  private:
-  void Note(std::string_view what, TouchInfo touch) { trace += fmt::format("{} {};", what, touch.currentPoint.x); }
+  void Note(std::string_view what, TouchInfo touch) {
+    trace += fmt::format("{} {};", what, touch.currentPoint.x);
+  }
 
   std::string trace;
 };
@@ -61,7 +63,8 @@ TEST_F(SmallComponentsTest, TheAdapterShowsTheDesignWidth) {
 
 TEST_F(SmallComponentsTest, ASelectedSwitchTakesNoClicks) {
   Node& node = Build(
-      "components: {UIButton: {}, TransformStateCtr: {clickBtn: ., enableTransform: Lit, disableTransform: Dim}}\n"
+      "components: {UIButton: {}, TransformStateCtr: {clickBtn: ., enableTransform: Lit, disableTransform: "
+      "Dim}}\n"
       "children: {Lit: {}, Dim: {}}");
   node.Get<TransformStateCtr>()->SetState(true);
   EXPECT_TRUE(node.Find("Lit")->IsActive());
@@ -70,7 +73,8 @@ TEST_F(SmallComponentsTest, ASelectedSwitchTakesNoClicks) {
 }
 
 TEST_F(SmallComponentsTest, AnEffectWithoutALifetimeLastsAsLongAsItsParticles) {
-  WriteAsset("Fx.atlas", AtlasFile{{{"page.png", 4, 4}}, {{.name = "dot", .width = 4, .height = 4}}}.ToText());
+  WriteAsset("Fx.atlas",
+             AtlasFile{{{"page.png", 4, 4}}, {{.name = "dot", .width = 4, .height = 4}}}.ToText());
   Node& node = Build("components: {KXEffect: {}, ParticleEmitter: {sprites: [Fx/dot], burst: 3, life: 1.5}}");
   node.Get<KXEffect>()->Play();
   RunFor(1.2f);

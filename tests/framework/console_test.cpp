@@ -29,7 +29,9 @@ TEST_F(ConsoleTest, CapturesTheLogByKindWhileEnabled) {
 TEST_F(ConsoleTest, EveryPageDraws) {
   for (const DetailWindowType page : EnumMembers<DetailWindowType>()) {
     Reboot();
-    Build(fmt::format("components:\n  KXFPS:\n  KXQualityCheck: {{m_ShowDetailWindow: true, m_DetailWindowType: {}}}", EnumName(page)));
+    Build(fmt::format(
+        "components:\n  KXFPS:\n  KXQualityCheck: {{m_ShowDetailWindow: true, m_DetailWindowType: {}}}",
+        EnumName(page)));
     Log::Error("100%s of a format");
     size_t vertices = 0;
     for (int picture = 0; picture < 3; ++picture) {

@@ -29,14 +29,19 @@ TEST_F(HelpersTest, DrawsReachExactlyTheirOutcomes) {
   EXPECT_THAT(Outcomes([] { return Utils::LuckDraw(1, 2); }), ElementsAre(false, true));
   EXPECT_THAT(Outcomes([] { return Utils::LuckDraw(100) && Utils::LuckDraw(1.0f); }), ElementsAre(true));
   EXPECT_THAT(Outcomes([] { return Utils::LuckDraw(0) || Utils::DrawACard(0, 100); }), ElementsAre(false));
-  EXPECT_THAT(Outcomes([] { return Dot(Utils::QuadrantTransfer_Random({2, 3}), Vec2(1)); }), ElementsAre(-5, -1, 1));
+  EXPECT_THAT(Outcomes([] {
+                return Dot(Utils::QuadrantTransfer_Random({2, 3}), Vec2(1));
+              }),
+              ElementsAre(-5, -1, 1));
 }
 
 TEST_F(HelpersTest, PointsOutOfViewAreClampedTowardsTheCentre) {
-  const std::pair<Vec2, Vec2> cases[] = {{{30, 40}, {30, 40}},    {{300, 50}, {200, 50}}, {{-100, 100}, {0, 75}},
-                                         {{150, 150}, {125, 100}}, {{100, -50}, {100, 0}}, {{300, 150}, {200, 100}}};
+  const std::pair<Vec2, Vec2> cases[] = {{{30, 40}, {30, 40}},   {{300, 50}, {200, 50}},
+                                         {{-100, 100}, {0, 75}}, {{150, 150}, {125, 100}},
+                                         {{100, -50}, {100, 0}}, {{300, 150}, {200, 100}}};
   for (const auto& [point, clamped] : cases) {
-    EXPECT_EQ(Utils::CalculateIntersectionBetter(point.x, point.y, 200, 100), clamped) << point.x << ", " << point.y;
+    EXPECT_EQ(Utils::CalculateIntersectionBetter(point.x, point.y, 200, 100), clamped)
+        << point.x << ", " << point.y;
   }
 
   const Vec2 notched[] = {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};
@@ -55,8 +60,9 @@ TEST_F(HelpersTest, ChildrenAreSearchedAndTrimmed) {
 }
 
 TEST_F(HelpersTest, ClockTextsGrowAFieldAtOneHour) {
-  const std::pair<int, std::string> cases[] = {{0, "00:00"},       {605, "10:05"},      {3599, "59:59"},
-                                               {3600, "01:00:00"}, {36005, "10:00:05"}, {360000, "100:00:00"}};
+  const std::pair<int, std::string> cases[] = {{0, "00:00"},        {605, "10:05"},
+                                               {3599, "59:59"},     {3600, "01:00:00"},
+                                               {36005, "10:00:05"}, {360000, "100:00:00"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(GameUtil::sec_to_hms(seconds), text);
 }
 

@@ -17,7 +17,9 @@ class PoolsTest : public WorldTest {
     WriteAsset("Spark.yaml", "components: {KXPoolEffect: {m_LifeTimeMax: 2, m_PoolInfo: {maxCount: 1}}}");
   }
 
-  static KXPoolEffect* TakeSpark() { return dynamic_cast<KXPoolEffect*>(KXPoolMgr::Instance()->TakeOut("Spark")); }
+  static KXPoolEffect* TakeSpark() {
+    return dynamic_cast<KXPoolEffect*>(KXPoolMgr::Instance()->TakeOut("Spark"));
+  }
 };
 
 TEST_F(PoolsTest, ABoundedPoolHandsOutOldestFirstAndTakesBackOnlyItsOwn) {

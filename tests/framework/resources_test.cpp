@@ -58,7 +58,8 @@ TEST_F(LoaderTest, SeveralLoadsEndOnceAfterAllOfThem) {
   const auto note = [&](Object* asset) { trace += asset ? '+' : '-'; };
   std::vector<float> progress;
   loader.LoadMultiAsync(
-      {{"Nothing", note}, {"Rock", note}}, [&] { trace += '.'; }, [&](float share) { progress.push_back(share); });
+      {{"Nothing", note}, {"Rock", note}}, [&] { trace += '.'; },
+      [&](float share) { progress.push_back(share); });
   Step(4);
   EXPECT_EQ(trace, "-+.");
   EXPECT_THAT(progress, testing::ElementsAre(0, 0, 0.5f, 1));

@@ -9,7 +9,7 @@ TEST(BossSkillTest, TheGateIsInclusiveOnEverySide) {
   const struct {
     float distance, life;
     bool passes;
-  } cases[] = {{4, 0.5f, true}, {9, 0, true},    {3.99f, 0, false}, {9.01f, 0, false},
+  } cases[] = {{4, 0.5f, true},   {9, 0, true},    {3.99f, 0, false}, {9.01f, 0, false},
                {5, 0.51f, false}, {NAN, 0, false}, {5, NAN, false}};
   for (const auto& [distance, life, passes] : cases) {
     EXPECT_EQ(skill.IsCanBeTrigger(distance, life, 0), passes) << distance << " " << life;
@@ -84,8 +84,9 @@ TEST_F(BossTest, AChargeThatStartsOnTheHeroEndsAtOnce) {
 }
 
 TEST_F(BossTest, EveryBossDiesOnceWithoutADropAndOnlyAHitIsAVictory) {
-  const BossConfig::BossData* records[] = {&Table().testBoss,        &Table().chargeShooterData, &Table().golemData,
-                                           &Table().summonLaserData, &Table().poisonWizardData,  &Table().octopusLaserData};
+  const BossConfig::BossData* records[] = {&Table().testBoss,         &Table().chargeShooterData,
+                                           &Table().golemData,        &Table().summonLaserData,
+                                           &Table().poisonWizardData, &Table().octopusLaserData};
   for (const BossConfig::BossData* record : records) {
     for (const bool byHit : {true, false}) {
       SCOPED_TRACE(record->name);
@@ -106,7 +107,8 @@ TEST_F(BossTest, EveryBossDiesOnceWithoutADropAndOnlyAHitIsAVictory) {
 }
 
 TEST_F(BossTest, AReusedBossStartsInFollowWithFullLife) {
-  const auto check = [&]<class Kind>(Kind& boss, const BossConfig::BossData& record, typename Kind::State diesIn) {
+  const auto check = [&]<class Kind>(Kind& boss, const BossConfig::BossData& record,
+                                     typename Kind::State diesIn) {
     SCOPED_TRACE(record.name);
     boss.fsm->ChangeState(diesIn);
     Reuse(boss, record);
@@ -116,11 +118,15 @@ TEST_F(BossTest, AReusedBossStartsInFollowWithFullLife) {
   };
   const BossConfig& table = Table();
   const Vec2 place(0, 12);
-  check(Enter<Boss_ChargeShooter>(table.chargeShooterData, place), table.chargeShooterData, Boss_ChargeShooterEnum::charging);
+  check(Enter<Boss_ChargeShooter>(table.chargeShooterData, place), table.chargeShooterData,
+        Boss_ChargeShooterEnum::charging);
   check(Enter<Boss_Golem>(table.golemData, place), table.golemData, Boss_GolemEnum::thumpReady);
-  check(Enter<Boss_SummonLaser>(table.summonLaserData, place), table.summonLaserData, Boss_SummonLaserEnum::aimAndShoot);
-  check(Enter<Boss_PoisonWizard>(table.poisonWizardData, place), table.poisonWizardData, Boss_PoisonWizardEnum::charging);
-  check(Enter<Boss_OctopusLaser>(table.octopusLaserData, place), table.octopusLaserData, Boss_OctopusLaserEnum::staticForce);
+  check(Enter<Boss_SummonLaser>(table.summonLaserData, place), table.summonLaserData,
+        Boss_SummonLaserEnum::aimAndShoot);
+  check(Enter<Boss_PoisonWizard>(table.poisonWizardData, place), table.poisonWizardData,
+        Boss_PoisonWizardEnum::charging);
+  check(Enter<Boss_OctopusLaser>(table.octopusLaserData, place), table.octopusLaserData,
+        Boss_OctopusLaserEnum::staticForce);
 }
 
 TEST_F(BossTest, ThePrototypeStandsStillAndComesBackFromTheBossPool) {

@@ -17,7 +17,9 @@ class FailingStore : public FileStore {
   WriteStep failing = WriteStep::None;
 
  private:
-  int Open(const std::string& path) override { return failing == WriteStep::Open ? -1 : FileStore::Open(path); }
+  int Open(const std::string& path) override {
+    return failing == WriteStep::Open ? -1 : FileStore::Open(path);
+  }
   bool Fill(int file, std::string_view bytes) override {
     if (failing != WriteStep::Fill) return FileStore::Fill(file, bytes);
     FileStore::Fill(file, bytes.substr(0, bytes.size() / 2));

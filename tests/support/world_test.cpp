@@ -54,5 +54,6 @@ Node& WorldTest::Build(const std::string& yaml, Node* parent) {
 }
 
 bool WorldTest::Logged(std::string_view fragment) const {
-  return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(fragment) != line.npos; });
+  return std::ranges::any_of(logLines,
+                             [&](const std::string& line) { return line.find(fragment) != line.npos; });
 }

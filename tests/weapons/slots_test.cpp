@@ -67,7 +67,8 @@ TEST_F(SlotsTest, TakingCardsUntilNoneIsLeftEndsWithSixWeaponsAtTheTopLevel) {
       RunFor(0.3f);
     }
     ASSERT_EQ(Slots().totalWeapons.size(), WeaponController::kSlotCount);
-    for (const auto& weapon : Slots().totalWeapons) EXPECT_EQ(weapon->WeaponLevel(), WeaponBase::MaxWeaponLevel);
+    for (const auto& weapon : Slots().totalWeapons)
+      EXPECT_EQ(weapon->WeaponLevel(), WeaponBase::MaxWeaponLevel);
   }
 }
 

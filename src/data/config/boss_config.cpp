@@ -46,7 +46,8 @@ void BossConfig::Describe(Fields& fields) {
 
 void BossConfig::Process() {
   bossIdDic.Clear();
-  const BossData* const records[] = {&testBoss, &chargeShooterData, &summonLaserData, &poisonWizardData, &octopusLaserData, &golemData};
+  const BossData* const records[] = {&testBoss,         &chargeShooterData, &summonLaserData,
+                                     &poisonWizardData, &octopusLaserData,  &golemData};
   for (const BossData* record : records) bossIdDic.Add(record->id, record->BossTemplate);
   waveTypeSpawnDic.Clear();
   for (const BossSpawnWaveType& row : waveTypeSpawnList) waveTypeSpawnDic.Add(row.spawnWave, row.bossId);

@@ -40,13 +40,21 @@ Routine LoadTable(Ref<Table>& field) {
 }  // namespace
 
 Routine ConfigController::Load() {
-  Routine steps[] = {LoadTable(WaveConfig), LoadTable(MapConfig), LoadTable(BulletConfig), LoadTable(ThrowConfig), LoadTable(WeaponConfig), LoadTable(WeaponUpGradeConfig), LoadTable(WeaponResConfig), LoadTable(SkillUpGradeConfig), LoadTable(cardConfig), LoadTable(monsterConfig), LoadTable(itemConfig), LoadTable(levelConfig), LoadTable(playerDataConfig), LoadTable(rankConfig), LoadTable(breakAbleItemConfig), LoadTable(bossConfig), LoadTable(waveConfig_Time), LoadTable(spawnDataConfig)};
+  Routine steps[] = {
+      LoadTable(WaveConfig),       LoadTable(MapConfig),          LoadTable(BulletConfig),
+      LoadTable(ThrowConfig),      LoadTable(WeaponConfig),       LoadTable(WeaponUpGradeConfig),
+      LoadTable(WeaponResConfig),  LoadTable(SkillUpGradeConfig), LoadTable(cardConfig),
+      LoadTable(monsterConfig),    LoadTable(itemConfig),         LoadTable(levelConfig),
+      LoadTable(playerDataConfig), LoadTable(rankConfig),         LoadTable(breakAbleItemConfig),
+      LoadTable(bossConfig),       LoadTable(waveConfig_Time),    LoadTable(spawnDataConfig)};
   for (Routine& step : steps) co_yield step;
   isLoaded = true;
   loaded();
 }
 
-MonsterBase& ConfigController::GetMonsterConfig(int id) const { return *monsterConfig->WaveDictionary[id].monster; }
+MonsterBase& ConfigController::GetMonsterConfig(int id) const {
+  return *monsterConfig->WaveDictionary[id].monster;
+}
 
 const MonsterBaseData& ConfigController::GetMonsterBaseDataConfig(int id) const {
   return monsterConfig->WaveDictionary[id].monsterBaseData;

@@ -11,9 +11,7 @@ void SingleItem::Describe(Fields& fields) {
   fields("item", item);
 }
 
-void ItemConfig::Describe(Fields& fields) {
-  fields("itemList", itemList);
-}
+void ItemConfig::Describe(Fields& fields) { fields("itemList", itemList); }
 
 void ItemConfig::Process() { itemDic.Build(itemList, &SingleItem::id); }
 

@@ -12,8 +12,6 @@ void SingleMapData::Describe(Fields& fields) {
   fields("mapHeight", mapHeight);
 }
 
-void MapConfig::Describe(Fields& fields) {
-  fields("allMapResList", allMapResList);
-}
+void MapConfig::Describe(Fields& fields) { fields("allMapResList", allMapResList); }
 
 void MapConfig::Process() { mapResDict.Build(allMapResList, &SingleMapData::waveType); }

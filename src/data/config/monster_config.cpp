@@ -13,9 +13,7 @@ void SingleMonsterConfig::Describe(Fields& fields) {
   fields("monsterBaseData", monsterBaseData);
 }
 
-void MonsterConfig::Describe(Fields& fields) {
-  fields("WaveConfigList", WaveConfigList);
-}
+void MonsterConfig::Describe(Fields& fields) { fields("WaveConfigList", WaveConfigList); }
 
 void MonsterConfig::Process() {
   Log::Warning("刷新");

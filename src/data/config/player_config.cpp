@@ -32,11 +32,16 @@ void PlayerDataConfig::Describe(Fields& fields) {
 std::string PlayerDataConfig::GetDetial(PlayerGrowType type) const {
   const auto shown = [](float value) { return value == 0 ? std::string() : fmt::format("{}", value); };
   switch (type) {
-    case PlayerGrowType::Hp: return shown(lifeGrowth_Percent);
-    case PlayerGrowType::PickupRange: return shown(pickRangeGrowth_Percent);
-    case PlayerGrowType::MoveSpeed: return shown(maxMoveSpeedGrowth_Percent);
-    case PlayerGrowType::Dodge: return shown(dodgeGrowth_Value);
-    case PlayerGrowType::HpRegen: return shown(revertGrowth_Percent);
+    case PlayerGrowType::Hp:
+      return shown(lifeGrowth_Percent);
+    case PlayerGrowType::PickupRange:
+      return shown(pickRangeGrowth_Percent);
+    case PlayerGrowType::MoveSpeed:
+      return shown(maxMoveSpeedGrowth_Percent);
+    case PlayerGrowType::Dodge:
+      return shown(dodgeGrowth_Value);
+    case PlayerGrowType::HpRegen:
+      return shown(revertGrowth_Percent);
   }
   return {};
 }
@@ -64,9 +69,7 @@ std::string CardConfig_Buff::GetDetial(int level) const {
   return {};
 }
 
-void CardConfig::Describe(Fields& fields) {
-  fields("buffList", buffList);
-}
+void CardConfig::Describe(Fields& fields) { fields("buffList", buffList); }
 
 void CardConfig::Process() { buffDictionart.Build(buffList, &CardConfig_Buff::type); }
 
@@ -80,9 +83,7 @@ void SingleLevel::Describe(Fields& fields) {
   fields("experience", experience);
 }
 
-void LevelConfig::Describe(Fields& fields) {
-  fields("levelConfig", levelConfig);
-}
+void LevelConfig::Describe(Fields& fields) { fields("levelConfig", levelConfig); }
 
 float LevelConfig::GetLevelExperience(int n) const {
   const auto row = std::ranges::find(levelConfig, n, &SingleLevel::levelNum);

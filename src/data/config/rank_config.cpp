@@ -66,7 +66,8 @@ void RankConfig::CountValue() {
     SingleRankUpgrade& rank = rankUpgradeList[i];
     rank.levelNum = i + 1;
     rank.lifeValue = static_cast<int>(std::ceil(Grown(base.maxlife, lifeGrowthPerPercent, i) - base.maxlife));
-    rank.attackValue = static_cast<int>(std::ceil(Grown(base.attack, attackValueGrowthPercent, i) - base.attack));
+    rank.attackValue =
+        static_cast<int>(std::ceil(Grown(base.attack, attackValueGrowthPercent, i) - base.attack));
     rank.revertValue = std::floor((Grown(base.revert, revertGrowthPercent, i) - base.revert) * 100) / 100;
     rank.experience = static_cast<int>(std::floor(Grown(experienceStart, experienceStartGrowthPercent, i)));
   }

@@ -51,7 +51,8 @@ void WaveConfig::Process() {
 }
 
 void WaveConfig::CountMaxNum() {
-  for (Steps* steps : {&WaveConfigList, &WaveConfigList2, &WaveConfigList3, &WaveConfigList4, &WaveConfigList5}) {
+  for (Steps* steps :
+       {&WaveConfigList, &WaveConfigList2, &WaveConfigList3, &WaveConfigList4, &WaveConfigList5}) {
     for (SingleWaveConfig& step : *steps) Summarise(step);
   }
 }
@@ -78,7 +79,8 @@ void WaveConfig::Summarise(SingleWaveConfig& step) {
     lifeCountMin += life * perSpawn * step.minMonsterCount;
     lifeCountMax += life * perSpawn * step.maxMonsterCount;
   }
-  step.monsterAllLife = fmt::format("最少总血量:{}; 最多总血量:{}", std::floor(lifeCountMin), std::floor(lifeCountMax));
+  step.monsterAllLife =
+      fmt::format("最少总血量:{}; 最多总血量:{}", std::floor(lifeCountMin), std::floor(lifeCountMax));
   lifeCountMin = lifeCountMax = 0;
 
   const int elite = step.eliteMonster.monsterID;

@@ -114,7 +114,8 @@ void WaveConfig_Time::CountMaxNum() {
         numCount += entry.num;
       }
       if (step.spawnWaitTime <= 0) step.spawnWaitTime = 1;
-      step.tips = fmt::format("预计间隔：{}秒\n生成：{}个敌人\n预计总血量为：{}", step.spawnWaitTime, numCount, lifeCount);
+      step.tips = fmt::format("预计间隔：{}秒\n生成：{}个敌人\n预计总血量为：{}", step.spawnWaitTime,
+                              numCount, lifeCount);
       numCount = lifeCount = 0;
     }
   }

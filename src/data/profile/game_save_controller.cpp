@@ -24,10 +24,13 @@ constexpr std::string_view kStoreKey = "GameData";
 KeyValueStore& Store() { return *TheDevices().store; }
 
 int Saturated(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool Lists(const std::vector<WaveType>& maps, WaveType map) { return std::ranges::find(maps, map) != maps.end(); }
+bool Lists(const std::vector<WaveType>& maps, WaveType map) {
+  return std::ranges::find(maps, map) != maps.end();
+}
 
 // Nothing, with an error in the log, unless the text is two to four numbers with dots between.
 std::optional<std::vector<int>> ParseVersion(std::string_view text) {
@@ -101,7 +104,8 @@ void GameSaveController::InitNewData() {
 
 void GameSaveController::Save() {
   try {
-    if (storedTextIsUnread && !CopyStoredTextAside()) throw ProfileError("the unreadable profile has no copy yet");
+    if (storedTextIsUnread && !CopyStoredTextAside())
+      throw ProfileError("the unreadable profile has no copy yet");
     storedTextIsUnread = false;
     if (!Store().Write(kStoreKey, ProfileToJson(data))) throw ProfileError("the store could not be written");
   } catch (const std::exception& error) {
@@ -147,13 +151,17 @@ void GameSaveController::SaveUnLockBigLevel(WaveType map) {
   if (!IsUnLockBigLevel(map)) data.UnLockBigLevelRecord.push_back(map);
 }
 
-bool GameSaveController::IsUnLockBigLevel(WaveType map) const { return Lists(data.UnLockBigLevelRecord, map); }
+bool GameSaveController::IsUnLockBigLevel(WaveType map) const {
+  return Lists(data.UnLockBigLevelRecord, map);
+}
 
 void GameSaveController::SaveUnLockBigLevelAnim(WaveType map) {
   if (!IsUnLockBigLevelAnim(map)) data.UnLockBigLevelAnimRecord.push_back(map);
 }
 
-bool GameSaveController::IsUnLockBigLevelAnim(WaveType map) const { return Lists(data.UnLockBigLevelAnimRecord, map); }
+bool GameSaveController::IsUnLockBigLevelAnim(WaveType map) const {
+  return Lists(data.UnLockBigLevelAnimRecord, map);
+}
 
 void GameSaveController::SetCommentStartCount(int star) { data.CommentStartCount = std::clamp(star, 1, 5); }
 

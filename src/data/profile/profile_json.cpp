@@ -10,7 +10,8 @@
 
 namespace {
 
-// The ordered kind copies its members as it grows, so deep nesting in a garbled file would overflow the stack.
+// The ordered kind copies its members as it grows, so deep nesting in a garbled file would overflow the
+// stack.
 using ReadJson = nlohmann::json;
 using WrittenJson = JsonHelper::Json;
 
@@ -35,9 +36,7 @@ void EachMember(Is<WeaponSaveData> auto& record, auto&& visit) {
   visit("type", record.type);
 }
 
-void EachMember(Is<SkillGainDataRecord> auto& record, auto&& visit) {
-  visit("level", record.level);
-}
+void EachMember(Is<SkillGainDataRecord> auto& record, auto&& visit) { visit("level", record.level); }
 
 void EachMember(Is<GameData> auto& record, auto&& visit) {
   visit("isUpgradeVersion", record.isUpgradeVersion);
@@ -121,7 +120,8 @@ int ReadInt(const ReadJson& json, std::string_view name) {
     number = json.get<double>();
   }
   Require(std::isfinite(number) && number == std::trunc(number), name);
-  const double clamped = std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  const double clamped =
+      std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   if (clamped != number) Log::Warning("profile: {} {} becomes {}", name, number, clamped);
   return static_cast<int>(clamped);
 }

@@ -28,7 +28,8 @@ void Clamp(int& value, int least, int most, std::string_view name) {
 
 template <class T, class Test>
 void DropIf(std::vector<T>& list, std::string_view name, Test isUnplayable) {
-  if (const size_t count = std::erase_if(list, isUnplayable)) Log::Warning("profile: dropped {} of {}", count, name);
+  if (const size_t count = std::erase_if(list, isUnplayable))
+    Log::Warning("profile: dropped {} of {}", count, name);
 }
 
 template <NamedEnum T>
@@ -72,7 +73,8 @@ void RepairWeapons(std::vector<WeaponSaveData>& weapons, const ConfigController&
   int kept = 0;
   DropIf(weapons, "weaponData", [&](const WeaponSaveData& weapon) {
     const bool canBeCarried = config.WeaponConfig->WeaponDict.Contains(weapon.type) &&
-                              config.WeaponResConfig->GetWeaponData(weapon.type, 0) && upgrades.FindRow(weapon.type, 0);
+                              config.WeaponResConfig->GetWeaponData(weapon.type, 0) &&
+                              upgrades.FindRow(weapon.type, 0);
     return !canBeCarried || ++kept > GameData::kMaxWeapons;
   });
   for (WeaponSaveData& weapon : weapons) {
@@ -116,7 +118,8 @@ void RepairAgainstTables(GameData& data, const ConfigController& config) {
   }
 
   RepairWeapons(data.weaponData, config);
-  for (BuffSaveData& buff : data.buffData) Clamp(buff.level, 0, config.playerDataConfig->Maxlevel, EnumName(buff.type));
+  for (BuffSaveData& buff : data.buffData)
+    Clamp(buff.level, 0, config.playerDataConfig->Maxlevel, EnumName(buff.type));
 
   for (const Single_SkillUpGradeConfig& skill : config.SkillUpGradeConfig->mSkillUpGradeConfigList) {
     const auto bought = data.skillGainDataDict.find(std::to_string(skill.skillID));

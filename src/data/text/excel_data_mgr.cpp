@@ -12,7 +12,8 @@ void ExcelDataMgr::InitData() {
   config = {};
   try {
     table::Reader reader(file->bytes);
-    if (reader.ReadHeader(table::Table::GetBuildID()) != table::HeaderResult::Ok) return Log::Info("combine file crack!");
+    if (reader.ReadHeader(table::Table::GetBuildID()) != table::HeaderResult::Ok)
+      return Log::Info("combine file crack!");
     table::Table::Deserialize(config, reader);
   } catch (const table::ReadError& error) {
     throw ContentError(std::string("Config.bytes: ") + error.what());
@@ -23,6 +24,7 @@ void ExcelDataMgr::InitData() {
 void ExcelDataMgr::ProcessLanguage() {
   const std::vector<LanguageName> languages = EnumMembers<LanguageName>();
   for (table::languageDefine& row : config.language) {
-    for (const LanguageName language : languages) LocalizationMgr::AddLanguage(EnumName(language), row.ID, row.In(language));
+    for (const LanguageName language : languages)
+      LocalizationMgr::AddLanguage(EnumName(language), row.ID, row.In(language));
   }
 }

@@ -8,7 +8,8 @@ class ExcelDataMgr : public KXSingleton<ExcelDataMgr> {
  public:
   const table::Table& Config() const { return config; }
 
-  // A bad header is logged and leaves every language empty; a missing file or a value cut short is a ContentError.
+  // A bad header is logged and leaves every language empty; a missing file or a value cut short is a
+  // ContentError.
   void InitData();
   void ProcessLanguage();
 

@@ -58,10 +58,14 @@ std::optional<LanguageName> LanguageOf(std::string_view locale) {
 
 Typeface HanTypefaceOf(LanguageName language) {
   switch (language) {
-    case LanguageName::c_cht: return Typeface::TraditionalChinese;
-    case LanguageName::c_japanese: return Typeface::Japanese;
-    case LanguageName::c_korean: return Typeface::Korean;
-    default: return Typeface::SimplifiedChinese;
+    case LanguageName::c_cht:
+      return Typeface::TraditionalChinese;
+    case LanguageName::c_japanese:
+      return Typeface::Japanese;
+    case LanguageName::c_korean:
+      return Typeface::Korean;
+    default:
+      return Typeface::SimplifiedChinese;
   }
 }
 
@@ -86,7 +90,8 @@ std::string LocalizationMgr::Format(std::string_view key, std::string_view value
   return text.value_or(format);
 }
 
-void LocalizationMgr::AddLanguage(std::string_view LanguageType, std::string_view key, std::string_view value) {
+void LocalizationMgr::AddLanguage(std::string_view LanguageType, std::string_view key,
+                                  std::string_view value) {
   const auto [texts, isNew] = State().m_AllLanguage.try_emplace(std::string(LanguageType));
   if (isNew) Log::Info("获取配置表语言类型{}", LanguageType);
   if (!texts->second.emplace(key, value).second) {
@@ -104,7 +109,8 @@ void LocalizationMgr::DynamicAddKeyToAllLauguage(std::string_view originalKey, s
     } else if (const auto text = original ? Filled(*original, targetvalue) : std::nullopt) {
       AddLanguage(language, targetKey, *text);
     } else {
-      Log::Error("动态添加多语言出错originalKey: {},targetKey:{},targetvalue:{}", originalKey, targetKey, targetvalue);
+      Log::Error("动态添加多语言出错originalKey: {},targetKey:{},targetvalue:{}", originalKey, targetKey,
+                 targetvalue);
     }
   }
 }

@@ -25,8 +25,9 @@ constexpr std::array<Column, 14> kColumns{
 
 // In the order of LanguageName.
 constexpr std::array<Column, 13> kLanguageColumns{
-    &Row::c_english,   &Row::c_chs,     &Row::c_cht,        &Row::c_japanese, &Row::c_korean,  &Row::c_thai, &Row::c_vietnamese,
-    &Row::c_indonesia, &Row::c_spanish, &Row::c_portuguese, &Row::c_french,   &Row::c_russian, &Row::c_german};
+    &Row::c_english, &Row::c_chs,        &Row::c_cht,       &Row::c_japanese, &Row::c_korean,
+    &Row::c_thai,    &Row::c_vietnamese, &Row::c_indonesia, &Row::c_spanish,  &Row::c_portuguese,
+    &Row::c_french,  &Row::c_russian,    &Row::c_german};
 
 std::string Digest(std::string_view bytes) {
   char hex[MD5_DIGEST_STRING_LENGTH];

@@ -4,7 +4,9 @@
 
 REGISTER_COMPONENT(Animator);
 
-int Animator::HashOf(std::string_view state) { return static_cast<int>(std::hash<std::string_view>()(state)); }
+int Animator::HashOf(std::string_view state) {
+  return static_cast<int>(std::hash<std::string_view>()(state));
+}
 
 void Animator::Play(int stateHash, int layer, bool looping) {
   if (const Rig* figure = GetRig()) {

@@ -79,7 +79,8 @@ void Rig::Place(std::span<const ClipMoment> layers, PlacedPart* placed) const {
   const float unit = 1 / Sprite::kPixelsPerUnit;
   const Affine svgToRig{{file.mirrored ? -unit : unit, 0}, {0, -unit}};
   for (const Part& part : parts) {
-    const Affine squareToSvg{{part.box.Size().x, 0}, {0, -part.box.Size().y}, {part.box.min.x, -part.box.min.y}};
+    const Affine squareToSvg{
+        {part.box.Size().x, 0}, {0, -part.box.Size().y}, {part.box.min.x, -part.box.min.y}};
     *placed++ = {svgToRig * pose[part.bone].matrix * squareToSvg, Premultiply(pose[part.bone].tint)};
   }
 }

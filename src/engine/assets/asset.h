@@ -42,7 +42,7 @@ bool RegisterAssetLoader(std::string_view folder, std::string_view extension, As
 bool RegisterTable(std::string_view name, TableFactory factory);
 
 // Has `Type::Load(const AssetFile&)` read the files with that extension below a folder ("" for any).
-#define REGISTER_ASSET(Type, folder, extension)                         \
+#define REGISTER_ASSET(Type, folder, extension)                               \
   [[maybe_unused]] static const bool kRegistered##Type = RegisterAssetLoader( \
       folder, extension, [](const AssetFile& file) -> std::unique_ptr<Asset> { return Type::Load(file); })
 

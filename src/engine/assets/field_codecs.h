@@ -103,7 +103,8 @@ struct FieldCodec<std::map<Key, T, Order>> {
     map.clear();
     for (const Value& entry : value.Entries()) {
       Key key{};
-      ReadValue(key, {.kind = Value::Kind::Scalar, .text = entry.key, .file = entry.file, .line = entry.line});
+      ReadValue(key,
+                {.kind = Value::Kind::Scalar, .text = entry.key, .file = entry.file, .line = entry.line});
       FieldCodec<T>::Read(map[key], entry, holder);
     }
   }
@@ -118,7 +119,9 @@ template <class T>
 void Fields::operator()(std::string_view name, T& field) {
   using Codec = FieldCodec<T>;
   static constexpr Field::Operations kOperations{
-      [](void* self, const Value& value, Node* holder) { Codec::Read(*static_cast<T*>(self), value, holder); },
+      [](void* self, const Value& value, Node* holder) {
+        Codec::Read(*static_cast<T*>(self), value, holder);
+      },
       [](void* to, void* from, const Twins& twins) {
         Codec::Copy(*static_cast<T*>(to), *static_cast<T*>(from), twins);
       },

@@ -66,7 +66,8 @@ std::string AssetFile::ReadBytes() const {
 Value AssetFile::ReadYaml() const { return Value::Parse(ReadBytes(), name); }
 
 Object* Resources::Load(std::string_view path) {
-  if (const auto known = loaded.find(path); known != loaded.end() && known->second) return known->second.Get();
+  if (const auto known = loaded.find(path); known != loaded.end() && known->second)
+    return known->second.Get();
 
   const std::string key(path);
   try {
@@ -135,7 +136,9 @@ std::vector<std::string> Resources::List(std::string_view folder) const {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, missing)) {
     const std::string extension = entry.path().extension();
     const std::string path = entry.path().lexically_relative(root).replace_extension();
-    const auto reads = [&](const FileKind& kind) { return kind.extension == extension && path.starts_with(kind.folder); };
+    const auto reads = [&](const FileKind& kind) {
+      return kind.extension == extension && path.starts_with(kind.folder);
+    };
     if (extension == kYaml || std::ranges::any_of(FileKinds(), reads)) paths.push_back(path);
   }
   std::ranges::sort(paths);

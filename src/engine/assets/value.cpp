@@ -41,7 +41,8 @@ T ParseNumber(const Value& value, std::string_view expected) {
   T number{};
   const char* end = value.text.data() + value.text.size();
   const auto [stop, error] = std::from_chars(value.text.data(), end, number);
-  if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(number))) value.Fail(expected);
+  if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(number)))
+    value.Fail(expected);
   return number;
 }
 
@@ -57,7 +58,8 @@ Value Value::Parse(const std::string& text, std::string fileName) {
 }
 
 void Value::Fail(std::string_view message) const {
-  throw ContentError(fmt::format("{}:{}: {}{}{}", file ? *file : "?", line, key, key.empty() ? "" : ": ", message));
+  throw ContentError(
+      fmt::format("{}:{}: {}{}{}", file ? *file : "?", line, key, key.empty() ? "" : ": ", message));
 }
 
 const std::string& Value::Text() const {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#define NAMED_ENUM(Type, ...)                                                       \
-  enum class Type { __VA_ARGS__ };                                                  \
+#define NAMED_ENUM(Type, ...)                                                           \
+  enum class Type { __VA_ARGS__ };                                                      \
   [[maybe_unused]] constexpr std::string_view MemberList(Type) { return #__VA_ARGS__; } \
   static_assert(true)
 

@@ -90,7 +90,8 @@ void GuiWindows::Open(const GuiTransform& transform) {
 bool GuiWindows::Take(const InputEvent& event) {
   if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) return false;
   const Vec2 point = placement.FromScreen(event.position);
-  const bool isOverWindow = std::ranges::any_of(shownWindows, [&](const Rect& r) { return r.Contains(point); });
+  const bool isOverWindow =
+      std::ranges::any_of(shownWindows, [&](const Rect& r) { return r.Contains(point); });
   if (event.kind == Kind::Wheel) {
     if (isOverWindow) pendingEvents.push_back(event);
     return isOverWindow;

@@ -3,7 +3,7 @@
 namespace {
 constexpr float kMinCellSize = 0.25f;
 constexpr float kMaxCellsPerPoint = 4;
-}
+}  // namespace
 
 void Grid::Build(std::span<const Vec2> points, float wantedCellSize) {
   order.resize(points.size());
@@ -17,7 +17,8 @@ void Grid::Build(std::span<const Vec2> points, float wantedCellSize) {
   }
   const Vec2 size = extent.Size();
   const float maxCellsAcross = std::sqrt(kMaxCellsPerPoint * static_cast<float>(points.size()));
-  cellsPerUnit = 1 / std::max({wantedCellSize, kMinCellSize, size.x / maxCellsAcross, size.y / maxCellsAcross});
+  cellsPerUnit =
+      1 / std::max({wantedCellSize, kMinCellSize, size.x / maxCellsAcross, size.y / maxCellsAcross});
   columns = static_cast<int>(size.x * cellsPerUnit) + 1;
   rows = static_cast<int>(size.y * cellsPerUnit) + 1;
 

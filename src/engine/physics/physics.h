@@ -34,7 +34,8 @@ class Physics {
     Side newer;
 
     bool operator<(const Contact& other) const {
-      return older.stint != other.older.stint ? older.stint < other.older.stint : newer.stint < other.newer.stint;
+      return older.stint != other.older.stint ? older.stint < other.older.stint
+                                              : newer.stint < other.newer.stint;
     }
   };
 

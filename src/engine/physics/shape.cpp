@@ -18,7 +18,8 @@ std::optional<Vec2> SeparationOfCircles(const Shape& a, const Shape& b) {
 std::optional<Vec2> SeparationFromBox(const Shape& circle, const Shape& box) {
   const Vec2 local = ToBoxSpace(box, circle.center);
   const Vec2 depth = box.halfSize - Vec2(std::abs(local.x), std::abs(local.y));
-  if (depth.x < 0 || depth.y < 0) return SeparationOfCircles(circle, Shape::Circle(box.ClosestPoint(circle.center), 0));
+  if (depth.x < 0 || depth.y < 0)
+    return SeparationOfCircles(circle, Shape::Circle(box.ClosestPoint(circle.center), 0));
   return depth.x < depth.y ? box.axis * std::copysign(depth.x + circle.radius, local.x)
                            : Perpendicular(box.axis) * std::copysign(depth.y + circle.radius, local.y);
 }
@@ -35,7 +36,8 @@ std::optional<Vec2> SeparationOfBoxes(const Shape& a, const Shape& b) {
     const float distance = Dot(a.center - b.center, direction);
     const float depth = ExtentAlong(a, direction) + ExtentAlong(b, direction) - std::abs(distance);
     if (depth <= 0) return std::nullopt;
-    if (!shortest || depth * depth < LengthSqr(*shortest)) shortest = direction * std::copysign(depth, distance);
+    if (!shortest || depth * depth < LengthSqr(*shortest))
+      shortest = direction * std::copysign(depth, distance);
   }
   return shortest;
 }
@@ -43,7 +45,8 @@ std::optional<Vec2> SeparationOfBoxes(const Shape& a, const Shape& b) {
 }  // namespace
 
 Vec2 Shape::ClosestPoint(Vec2 point) const {
-  if (IsCircle()) return Distance(point, center) <= radius ? point : center + Normalized(point - center) * radius;
+  if (IsCircle())
+    return Distance(point, center) <= radius ? point : center + Normalized(point - center) * radius;
   const Vec2 local = ToBoxSpace(*this, point);
   return center + axis * std::clamp(local.x, -halfSize.x, halfSize.x) +
          Perpendicular(axis) * std::clamp(local.y, -halfSize.y, halfSize.y);

@@ -22,18 +22,30 @@ float InOut(Shape in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 
 float Eased(Ease ease, float share) {
   if (share <= 0 || share >= 1) return Clamp01(share);
   switch (ease) {
-    case Ease::Linear: return share;
-    case Ease::InQuad: return Quad(share);
-    case Ease::OutQuad: return Out(Quad, share);
-    case Ease::InOutQuad: return InOut(Quad, share);
-    case Ease::InCubic: return Cubic(share);
-    case Ease::OutCubic: return Out(Cubic, share);
-    case Ease::InOutCubic: return InOut(Cubic, share);
-    case Ease::InSine: return Sine(share);
-    case Ease::OutSine: return Out(Sine, share);
-    case Ease::InOutSine: return InOut(Sine, share);
-    case Ease::InBack: return Back(share);
-    case Ease::OutBack: return Out(Back, share);
+    case Ease::Linear:
+      return share;
+    case Ease::InQuad:
+      return Quad(share);
+    case Ease::OutQuad:
+      return Out(Quad, share);
+    case Ease::InOutQuad:
+      return InOut(Quad, share);
+    case Ease::InCubic:
+      return Cubic(share);
+    case Ease::OutCubic:
+      return Out(Cubic, share);
+    case Ease::InOutCubic:
+      return InOut(Cubic, share);
+    case Ease::InSine:
+      return Sine(share);
+    case Ease::OutSine:
+      return Out(Sine, share);
+    case Ease::InOutSine:
+      return InOut(Sine, share);
+    case Ease::InBack:
+      return Back(share);
+    case Ease::OutBack:
+      return Out(Back, share);
   }
   return share;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 TweenPlayer& Player() { return WorldLocal<TweenPlayer>(); }
-}
+}  // namespace
 
 Tween::Tween(TweenRecord& record) : record(&record) {}
 
@@ -130,27 +130,44 @@ void Tween::Discard() {
 bool Tween::IsPlaying() const { return *this && record->playing; }
 
 Tween TweenPosition(Node& node, Vec2 end, float seconds) {
-  return Tween::Of(node, [&node] { return node.Position(); }, [&node](Vec2 at) { node.SetPosition(at); }, end, seconds);
+  return Tween::Of(
+      node, [&node] { return node.Position(); }, [&node](Vec2 at) { node.SetPosition(at); }, end, seconds);
 }
 
 Tween TweenLocalPosition(Node& node, Vec2 end, float seconds) {
-  return Tween::Of(node, [&node] { return node.LocalPosition(); }, [&node](Vec2 at) { node.SetLocalPosition(at); }, end, seconds);
+  return Tween::Of(
+      node, [&node] { return node.LocalPosition(); }, [&node](Vec2 at) { node.SetLocalPosition(at); }, end,
+      seconds);
 }
 
 Tween TweenLocalX(Node& node, float end, float seconds) {
-  return Tween::Of(node, [&node] { return node.LocalPosition().x; }, [&node](float x) { node.SetLocalPosition({x, node.LocalPosition().y}); }, end, seconds);
+  return Tween::Of(
+      node, [&node] { return node.LocalPosition().x; },
+      [&node](float x) {
+        node.SetLocalPosition({x, node.LocalPosition().y});
+      },
+      end, seconds);
 }
 
 Tween TweenLocalY(Node& node, float end, float seconds) {
-  return Tween::Of(node, [&node] { return node.LocalPosition().y; }, [&node](float y) { node.SetLocalPosition({node.LocalPosition().x, y}); }, end, seconds);
+  return Tween::Of(
+      node, [&node] { return node.LocalPosition().y; },
+      [&node](float y) {
+        node.SetLocalPosition({node.LocalPosition().x, y});
+      },
+      end, seconds);
 }
 
 Tween TweenScale(Node& node, Vec2 end, float seconds) {
-  return Tween::Of(node, [&node] { return node.LocalScale(); }, [&node](Vec2 scale) { node.SetLocalScale(scale); }, end, seconds);
+  return Tween::Of(
+      node, [&node] { return node.LocalScale(); }, [&node](Vec2 scale) { node.SetLocalScale(scale); }, end,
+      seconds);
 }
 
 Tween TweenRotation(Node& node, float endDegrees, float seconds) {
-  return Tween::Of(node, [&node] { return node.LocalRotation(); }, [&node](float degrees) { node.SetLocalRotation(degrees); }, endDegrees, seconds);
+  return Tween::Of(
+      node, [&node] { return node.LocalRotation(); },
+      [&node](float degrees) { node.SetLocalRotation(degrees); }, endDegrees, seconds);
 }
 
 Tween TweenFloat(const Object& owner, float start, float end, float seconds, std::function<void(float)> set) {

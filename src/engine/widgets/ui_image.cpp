@@ -71,6 +71,5 @@ Rect UIImage::FilledPart(Rect whole) const {
 
 void UIRawImage::Draw(DrawList& list, const UIContext& context) {
   list.Use(texture.Get(), material.Get());
-  list.AddRect(rect().Area(), kWholeTexture, node().ToWorld(),
-               Premultiply(color * TintIn(context)));
+  list.AddRect(rect().Area(), kWholeTexture, node().ToWorld(), Premultiply(color * TintIn(context)));
 }

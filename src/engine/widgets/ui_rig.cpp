@@ -13,5 +13,6 @@ void UIRig::Created() {
 }
 
 void UIRig::Draw(DrawList& list, const UIContext& context) {
-  player->DrawFigure(list, Sprite::kPixelsPerUnit, color * Tint() * kWhite.WithAlpha(context.alpha), material.Get());
+  player->DrawFigure(list, Sprite::kPixelsPerUnit, color * Tint() * kWhite.WithAlpha(context.alpha),
+                     material.Get());
 }

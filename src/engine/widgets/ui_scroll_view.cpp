@@ -15,9 +15,9 @@ constexpr float kOvershootFriction = 30;
 constexpr float kSpringRate = 14;
 constexpr float kVelocityTracking = 20;
 
-constexpr float kRestSpeed = 8;       // units a second
+constexpr float kRestSpeed = 8;        // units a second
 constexpr float kRestDistance = 0.5f;  // units
-constexpr float kPullShare = 0.35f;   // of a drag beyond the ends that the content follows
+constexpr float kPullShare = 0.35f;    // of a drag beyond the ends that the content follows
 constexpr float kUnitsPerNotch = 120;
 
 float Decay(float rate) { return std::exp(-rate * Time::RealDelta()); }

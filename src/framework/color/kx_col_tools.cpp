@@ -29,7 +29,9 @@ Color KXColTools::IntToColor(int32_t value) {
   return {ChannelOf(value, 24), ChannelOf(value, 16), ChannelOf(value, 8), ChannelOf(value, 0)};
 }
 
-std::string KXColTools::DecimalToHex32(int32_t value) { return fmt::format("{:08X}", static_cast<uint32_t>(value)); }
+std::string KXColTools::DecimalToHex32(int32_t value) {
+  return fmt::format("{:08X}", static_cast<uint32_t>(value));
+}
 
 std::string KXColTools::DecimalToHex24(int32_t value) { return fmt::format("{:06X}", value & 0xFFFFFF); }
 

@@ -37,5 +37,6 @@ Color KXHSVCol::ToColor() const {
 
 KXHSVCol KXHSVCol::Lerp(const KXHSVCol& a, const KXHSVCol& b, float t) {
   t = Clamp01(t);
-  return {::Lerp(a.H, b.H, t), ::Lerp(a.S, b.S, t), ::Lerp(a.V, b.V, t), ::Lerp(a.colorAddition, b.colorAddition, t)};
+  return {::Lerp(a.H, b.H, t), ::Lerp(a.S, b.S, t), ::Lerp(a.V, b.V, t),
+          ::Lerp(a.colorAddition, b.colorAddition, t)};
 }

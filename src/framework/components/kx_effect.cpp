@@ -74,7 +74,8 @@ void KXEffect::Frame() {
 }
 
 void KXEffect::LateFrame() {
-  if (const Camera* camera = m_IsBillboard ? Camera::Main() : nullptr) node().SetRight(camera->node().Right());
+  if (const Camera* camera = m_IsBillboard ? Camera::Main() : nullptr)
+    node().SetRight(camera->node().Right());
 }
 
 void KXEffect::CheckDisable(float deltaTime) {

@@ -35,7 +35,8 @@ void KXTouchCheck::ForceEndTouch() {
 
 bool KXTouchCheck::GetTouchInfo(TouchInfo& info) const {
   const bool isMoved = !m_IsFirstPos && DistanceSqr(m_CurrentPos, m_PreviousPos) > kLeastMoveSqr;
-  info = m_HasTouched ? TouchInfo{m_CurrentPos, m_PreviousPos, m_IsFirstPos, m_FirstPos, isMoved} : TouchInfo{};
+  info =
+      m_HasTouched ? TouchInfo{m_CurrentPos, m_PreviousPos, m_IsFirstPos, m_FirstPos, isMoved} : TouchInfo{};
   return m_HasTouched;
 }
 
@@ -43,7 +44,9 @@ bool KXTouchCheck::IsScreenPointInTouchRange(Vec2 screenPos, int pointerId) cons
   return !ignoredOnUI || !IsScreenPointInUI(screenPos, pointerId);
 }
 
-bool KXTouchCheck::IsScreenPointInUI(Vec2, int pointerId) { return TheUIEvents().IsFingerOverWidget(pointerId); }
+bool KXTouchCheck::IsScreenPointInUI(Vec2, int pointerId) {
+  return TheUIEvents().IsFingerOverWidget(pointerId);
+}
 
 void KXTouchCheck::Frame() {
   UpdateTouch(Time::Delta());

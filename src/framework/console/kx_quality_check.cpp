@@ -54,7 +54,8 @@ void KXQualityCheck::Disabled() { Log::OnLine().Remove(this, &KXQualityCheck::On
 void KXQualityCheck::OnLogMessageReceived(LogLevel level, std::string_view message) {
   const char* type = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
   const DateTime now = DateTime::Now();
-  m_LogDatas.push_back({fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), type, std::string(message)});
+  m_LogDatas.push_back(
+      {fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), type, std::string(message)});
   ++m_LogTypeCounts[type];
 }
 
@@ -95,17 +96,25 @@ void KXQualityCheck::OnGUIWindow_Detail() {
   if (ImGui::Button(caption.c_str(), {0, kButtonHeight})) m_ShowDetailWindow = false;
   for (const DetailWindowType page : EnumMembers<DetailWindowType>()) {
     ImGui::SameLine();
-    const auto button = [&] { return ImGui::Button(std::string(EnumName(page)).c_str(), {0, kButtonHeight}); };
+    const auto button = [&] {
+      return ImGui::Button(std::string(EnumName(page)).c_str(), {0, kButtonHeight});
+    };
     if (Lit(page == m_DetailWindowType, button)) m_DetailWindowType = page;
   }
 
   switch (m_DetailWindowType) {
-    case DetailWindowType::Console: return _DrawConsoleInfo();
-    case DetailWindowType::Memory: return _DrawMemoryInfo();
-    case DetailWindowType::System: return _DrawSystemInfo();
-    case DetailWindowType::Screen: return _DrawScreenInfo();
-    case DetailWindowType::Quality: return _DrawQualityInfo();
-    case DetailWindowType::Environment: return _DrawEnvironmentInfo();
+    case DetailWindowType::Console:
+      return _DrawConsoleInfo();
+    case DetailWindowType::Memory:
+      return _DrawMemoryInfo();
+    case DetailWindowType::System:
+      return _DrawSystemInfo();
+    case DetailWindowType::Screen:
+      return _DrawScreenInfo();
+    case DetailWindowType::Quality:
+      return _DrawQualityInfo();
+    case DetailWindowType::Environment:
+      return _DrawEnvironmentInfo();
   }
 }
 
@@ -136,5 +145,8 @@ void KXQualityCheck::DrawLogRow(int index) {
   ImGui::RadioButton("", &m_SelectedLogIndex, index);
   ImGui::PopID();
   ImGui::SameLine();
-  ImGui::TextColored(isInfo ? kLit : isWarning ? kYellow : kRed, "[%s] [%s] %s", line.type.c_str(), line.time.c_str(), line.message.c_str());
+  ImGui::TextColored(isInfo      ? kLit
+                     : isWarning ? kYellow
+                                 : kRed,
+                     "[%s] [%s] %s", line.type.c_str(), line.time.c_str(), line.message.c_str());
 }

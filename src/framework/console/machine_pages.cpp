@@ -43,26 +43,23 @@ void KXQualityCheck::_DrawMemoryInfo() {
 // OpenGL ES tells neither its memory nor its identifiers, and we do not identify devices.
 void KXQualityCheck::_DrawSystemInfo() {
   const DeviceDetails device = System().Details();
-  TitledBox("System", {fmt::format("操作系统：{0}", device.operatingSystem),
-                       fmt::format("系统内存：{0} MB", device.memoryMegabytes),
-                       fmt::format("处理器：{0}", device.processor),
-                       fmt::format("处理器数量：{0}", device.processorCount),
-                       fmt::format("显卡：{0}", device.graphicsName),
-                       fmt::format("显卡类型：{0}", device.graphicsInterface),
-                       fmt::format("显存：{0} MB", kUnknown),
-                       fmt::format("显卡标识：{0}", kUnknown),
-                       fmt::format("显卡供应商：{0}", device.graphicsVendor),
-                       fmt::format("显卡供应商标识码：{0}", kUnknown),
-                       fmt::format("设备模式：{0}", device.model),
-                       fmt::format("设备名称：{0}", device.name),
-                       fmt::format("设备类型：{0}", EnumName(device.platform)),
-                       fmt::format("设备标识：{0}", kUnknown)});
+  TitledBox(
+      "System",
+      {fmt::format("操作系统：{0}", device.operatingSystem),
+       fmt::format("系统内存：{0} MB", device.memoryMegabytes), fmt::format("处理器：{0}", device.processor),
+       fmt::format("处理器数量：{0}", device.processorCount), fmt::format("显卡：{0}", device.graphicsName),
+       fmt::format("显卡类型：{0}", device.graphicsInterface), fmt::format("显存：{0} MB", kUnknown),
+       fmt::format("显卡标识：{0}", kUnknown), fmt::format("显卡供应商：{0}", device.graphicsVendor),
+       fmt::format("显卡供应商标识码：{0}", kUnknown), fmt::format("设备模式：{0}", device.model),
+       fmt::format("设备名称：{0}", device.name), fmt::format("设备类型：{0}", EnumName(device.platform)),
+       fmt::format("设备标识：{0}", kUnknown)});
 }
 
 void KXQualityCheck::_DrawScreenInfo() {
   const DeviceDetails device = System().Details();
-  TitledBox("Screen", {fmt::format("DPI：{0}", device.dotsPerInch),
-                       fmt::format("分辨率：{0} x {1} @ {2}Hz", ScreenSize().x, ScreenSize().y, device.refreshRate)});
+  TitledBox("Screen",
+            {fmt::format("DPI：{0}", device.dotsPerInch),
+             fmt::format("分辨率：{0} x {1} @ {2}Hz", ScreenSize().x, ScreenSize().y, device.refreshRate)});
   if (ImGui::Button("全屏")) System().ToggleFullScreen();
 }
 

@@ -10,19 +10,9 @@
 #include "engine/core/errors.h"
 #include "engine/core/signal.h"
 
-NAMED_ENUM(EventNameDataBase,
-           Panel_Game_SetTimeText,
-           Panel_Game_SetWaveText,
-           Panel_Message_ShowHurtValue,
-           Panel_Message_ShowHurtValue_Custom,
-           Panel_Message_ShowHurtValue_Custom_String,
-           Item_Goods_Gather,
-           AllObjectRecycle,
-           WaveStart,
-           WaveEnd,
-           LevelStart,
-           LevelEnd,
-           upGrade);
+NAMED_ENUM(EventNameDataBase, Panel_Game_SetTimeText, Panel_Game_SetWaveText, Panel_Message_ShowHurtValue,
+           Panel_Message_ShowHurtValue_Custom, Panel_Message_ShowHurtValue_Custom_String, Item_Goods_Gather,
+           AllObjectRecycle, WaveStart, WaveEnd, LevelStart, LevelEnd, upGrade);
 
 // Handler chains by event id. A chain's signature is that of its handlers, and a trigger must pass
 // exactly those types (a float is no int); every text travels as a std::string_view. A handler ends
@@ -58,8 +48,8 @@ class EventController {
 
  private:
   template <class T>
-  using Payload =
-      std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string_view, std::remove_cvref_t<T>>;
+  using Payload = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string_view,
+                                     std::remove_cvref_t<T>>;
 
   struct AnyChain {
     virtual ~AnyChain() = default;

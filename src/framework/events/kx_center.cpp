@@ -45,7 +45,8 @@ void KXCenter::DoMessageDispatcher(const std::string& messageType, KXEvent& mess
 }
 
 void KXCenter::InsertSortByPriority(Listeners& list, std::shared_ptr<ListenerInfo> item) {
-  const auto lower = std::ranges::find_if(list, [&](const auto& other) { return other->priority < item->priority; });
+  const auto lower =
+      std::ranges::find_if(list, [&](const auto& other) { return other->priority < item->priority; });
   list.insert(lower, std::move(item));
 }
 

@@ -10,7 +10,8 @@ class KXEvent : public ValueBag {
   using MessageReplyDelegate = std::function<void(std::any replyData)>;
 
   // Throws for an empty type.
-  explicit KXEvent(std::string messageType, std::any sender = {}, std::any content = {}, ValueBag dataDic = {});
+  explicit KXEvent(std::string messageType, std::any sender = {}, std::any content = {},
+                   ValueBag dataDic = {});
 
   void Send();
 

@@ -40,7 +40,9 @@ class NamedBag {
   auto end() const { return m_DicDatas.end(); }
 
  private:
-  static auto Find(auto& bag, std::string_view key) { return std::ranges::find(bag.m_DicDatas, key, &Entry::first); }
+  static auto Find(auto& bag, std::string_view key) {
+    return std::ranges::find(bag.m_DicDatas, key, &Entry::first);
+  }
 
   std::vector<Entry> m_DicDatas;
 };

@@ -19,7 +19,9 @@ constexpr int kLatestYear = 9999;
 
 int ZoneOffsetAt(int64_t unixSeconds) { return TheDevices().clock->ZoneOffsetAt(unixSeconds); }
 
-chrono::year_month_day DateOf(const DateTime& time) { return chrono::year(time.year) / time.month / time.day; }
+chrono::year_month_day DateOf(const DateTime& time) {
+  return chrono::year(time.year) / time.month / time.day;
+}
 
 // Takes one of the separators, if any are given, and then a number from 0 to `max` off the text.
 bool TakeField(std::string_view& text, std::string_view separators, int max, int& field) {

@@ -49,7 +49,8 @@ class JsonHelper {
 
   // Nothing when the file cannot be read; otherwise as ToObject.
   template <class T>
-  static std::optional<T> ToObjectWithPath(const std::string& jsonFilePath, JsonLib libType = JsonLib::TextJson) {
+  static std::optional<T> ToObjectWithPath(const std::string& jsonFilePath,
+                                           JsonLib libType = JsonLib::TextJson) {
     return ToObject<T>(ReadFile(jsonFilePath).value_or(""), libType);
   }
 

@@ -27,7 +27,8 @@ Number ToNumber(std::string_view text) {
 }
 
 bool SpellsWord(std::string_view text, std::string_view lowerCaseWord) {
-  return std::ranges::equal(Trimmed(text), lowerCaseWord, {}, [](unsigned char c) { return std::tolower(c); });
+  return std::ranges::equal(Trimmed(text), lowerCaseWord, {},
+                            [](unsigned char c) { return std::tolower(c); });
 }
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lrint(std::floor(channel * 255))); }

@@ -97,7 +97,8 @@ class KXMETHODExt {
 
   // Writes to the first array as many elements of the second as both have.
   static void CopyFrom(auto& srcArray, const auto& targetArray) {
-    std::copy_n(std::begin(targetArray), std::min(std::size(srcArray), std::size(targetArray)), std::begin(srcArray));
+    std::copy_n(std::begin(targetArray), std::min(std::size(srcArray), std::size(targetArray)),
+                std::begin(srcArray));
   }
 
   // A comparison below 0 puts its first argument first. The merge sort stays within the list even when

@@ -13,7 +13,8 @@ Vec2 TransformUtility::WorldToScreenPoint(const Camera* cam, Vec2 worldPoint) {
   return cam ? cam->WorldToScreen(worldPoint) : worldPoint;
 }
 
-bool TransformUtility::ScreenPointToWorldPointInRectangle(const UIRect& rect, Vec2 screenPoint, Vec2& worldPoint) {
+bool TransformUtility::ScreenPointToWorldPointInRectangle(const UIRect& rect, Vec2 screenPoint,
+                                                          Vec2& worldPoint) {
   return ScreenPointToWorldPointInRectangle(rect, screenPoint, Get().CanvasCamera.Get(), worldPoint);
 }
 
@@ -23,12 +24,13 @@ bool TransformUtility::ScreenPointToWorldPointInRectangle(const UIRect&, Vec2 sc
   return true;
 }
 
-bool TransformUtility::ScreenPointToLocalPointInRectangle(const UIRect& rect, Vec2 screenPoint, Vec2& localPoint) {
+bool TransformUtility::ScreenPointToLocalPointInRectangle(const UIRect& rect, Vec2 screenPoint,
+                                                          Vec2& localPoint) {
   return ScreenPointToLocalPointInRectangle(rect, screenPoint, Get().CanvasCamera.Get(), localPoint);
 }
 
-bool TransformUtility::ScreenPointToLocalPointInRectangle(const UIRect& rect, Vec2 screenPoint, const Camera* cam,
-                                                          Vec2& localPoint) {
+bool TransformUtility::ScreenPointToLocalPointInRectangle(const UIRect& rect, Vec2 screenPoint,
+                                                          const Camera* cam, Vec2& localPoint) {
   Vec2 worldPoint;
   ScreenPointToWorldPointInRectangle(rect, screenPoint, cam, worldPoint);
   localPoint = rect.node().ToWorld().Inverse().Point(worldPoint);

@@ -15,7 +15,9 @@ void PlaceOn(Node& node, Node* parent) {
 
 }  // namespace
 
-Vec2 Utils::GetRandomVector2(Vec2 min, Vec2 max) { return {GetRandom(min.x, max.x), GetRandom(min.y, max.y)}; }
+Vec2 Utils::GetRandomVector2(Vec2 min, Vec2 max) {
+  return {GetRandom(min.x, max.x), GetRandom(min.y, max.y)};
+}
 
 Vec2 Utils::RandomV2(float s) { return Get().randomV2 = GetRandomVector2(Vec2(-s), Vec2(s)); }
 

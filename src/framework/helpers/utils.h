@@ -63,7 +63,9 @@ class Utils {
 
   static Vec2 RotationOfVectors(float degrees) { return DirectionAt(degrees); }
   static float GetMax(float v1, float v2) { return v1 > v2 ? v1 : v2; }
-  static Vec2 GetBetweenPointInPercentage(Vec2 start, Vec2 end, float percent) { return Lerp(start, end, percent); }
+  static Vec2 GetBetweenPointInPercentage(Vec2 start, Vec2 end, float percent) {
+    return Lerp(start, end, percent);
+  }
   static Vec2 GetBetweenPointInLength(Vec2 start, Vec2 end, float distance);
   static bool IsPointInPolygon(Vec2 point, std::span<const Vec2> polygon);
   // Strictly inside the rectangle from (0, 0) to (width, height).

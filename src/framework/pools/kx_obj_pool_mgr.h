@@ -13,7 +13,9 @@ namespace Game::ObjPool {
 class KXObjPoolMgr : public SceneSingleton<KXObjPoolMgr> {
  public:
   void PreInitPool(Node* objectTemplate, int initCount);
-  void PreInitPool(std::string_view templatePath, int initCount) { PreInitPool(LoadTemplate(templatePath), initCount); }
+  void PreInitPool(std::string_view templatePath, int initCount) {
+    PreInitPool(LoadTemplate(templatePath), initCount);
+  }
   // Null without a template.
   Node* TakeOut(Node* objectTemplate);
   Node* TakeOut(std::string_view templatePath) { return TakeOut(LoadTemplate(templatePath)); }

@@ -49,7 +49,8 @@ PoolsByPath::Pool* PoolsByPath::CreateNewPool(int poolId, std::string_view templ
   }
   const KXPoolObj* counts = objectTemplate->Get<KXPoolObj>();
   if (!counts) {
-    Debuger::Log("PoolManager : CreateNewPool() : IPoolObject script is null! prefabPath = {0}", templatePath);
+    Debuger::Log("PoolManager : CreateNewPool() : IPoolObject script is null! prefabPath = {0}",
+                 templatePath);
     return nullptr;
   }
 
@@ -63,7 +64,8 @@ PoolsByPath::Pool* PoolsByPath::CreateNewPool(int poolId, std::string_view templ
 int PoolsByPath::GeneratePoolId(std::string_view templatePath) {
   constexpr uint32_t kOffsetBasis = 2'166'136'261;
   constexpr uint32_t kPrime = 16'777'619;
-  if (!templatePath.data()) throw std::invalid_argument("PoolManager : GeneratePoolId() : prefabPath == null!");
+  if (!templatePath.data())
+    throw std::invalid_argument("PoolManager : GeneratePoolId() : prefabPath == null!");
   uint32_t hash = kOffsetBasis;
   for (const unsigned char byte : templatePath) hash = (hash ^ byte) * kPrime;
   return static_cast<int>(hash);

@@ -53,7 +53,8 @@ class KXObjPool {
   // False for anything that this pool has not handed out.
   bool Push(T* obj) {
     // Off the list first: an object may try to put itself back when it is deactivated.
-    if (!obj || !std::erase_if(m_UsingList, [obj](const Ref<T>& used) { return used.Get() == obj; })) return false;
+    if (!obj || !std::erase_if(m_UsingList, [obj](const Ref<T>& used) { return used.Get() == obj; }))
+      return false;
 
     if constexpr (kIsPoolAware) obj->OnUnspawn();
     Node& node = NodeOf(*obj);

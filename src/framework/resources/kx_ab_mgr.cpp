@@ -40,7 +40,9 @@ Bundle* KXABMgr::GetAssetBundle(const std::string& assetBundleName) const {
   return entry == m_AssetBundlesDic.end() ? nullptr : entry->second.Get();
 }
 
-std::string KXABMgr::GetPath(const std::string& bundleName) { return KXResDefine::AssetBundleDataPath() + bundleName; }
+std::string KXABMgr::GetPath(const std::string& bundleName) {
+  return KXResDefine::AssetBundleDataPath() + bundleName;
+}
 
 Routine KXABMgr::LoadAllAssetBundles() {
   Debuger::Log("初始化 AssetBundle 的依赖");
@@ -59,7 +61,8 @@ Routine KXABMgr::LoadAllAssetBundles() {
   Debuger::Log("AssetBundle 加载完毕, count = {0}", m_AssetBundlesDic.size());
 }
 
-void KXABMgr::LoadAssetBundles(const Names& assetBundleNames, bool includeDepends, std::function<void()> onFinish) {
+void KXABMgr::LoadAssetBundles(const Names& assetBundleNames, bool includeDepends,
+                               std::function<void()> onFinish) {
   Names names;
   for (const std::string& name : assetBundleNames) {
     Names needed{name};
@@ -114,10 +117,12 @@ void KXABMgr::LoadManifest(std::function<void(BundleManifest*)> onFinish) {
   };
   if (m_ManifestBundle) return finish();
 
-  LoadBundlesFromDisk({GetPath(KXResDefine::ManifestBundleName())}, [this, finish](const BundlesByPath& loaded) {
-    if (!loaded.empty()) m_ManifestBundle = AssetAs<BundleManifest>(loaded.begin()->second->Load(kManifestAssetName));
-    finish();
-  });
+  LoadBundlesFromDisk(
+      {GetPath(KXResDefine::ManifestBundleName())}, [this, finish](const BundlesByPath& loaded) {
+        if (!loaded.empty())
+          m_ManifestBundle = AssetAs<BundleManifest>(loaded.begin()->second->Load(kManifestAssetName));
+        finish();
+      });
 }
 
 const KXABMgr::Names* KXABMgr::GetDependencies(const std::string& assetBundleName) const {

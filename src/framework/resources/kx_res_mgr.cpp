@@ -51,9 +51,11 @@ class KXResMgr::MultiAssetLoader : public std::enable_shared_from_this<MultiAsse
  public:
   using OnOneFinish = std::function<void(const std::string& path, Object* asset)>;
 
-  MultiAssetLoader(std::vector<std::string> paths, KXResMgr& runner) : m_Runner(runner), m_Paths(std::move(paths)) {}
+  MultiAssetLoader(std::vector<std::string> paths, KXResMgr& runner)
+      : m_Runner(runner), m_Paths(std::move(paths)) {}
 
-  void LoadAssetsAsync(OnOneFinish onOneFinish, std::function<void()> onAllFinish, OnProgress onTotalProgress) {
+  void LoadAssetsAsync(OnOneFinish onOneFinish, std::function<void()> onAllFinish,
+                       OnProgress onTotalProgress) {
     ResetLoadingInfos();
     const auto self = shared_from_this();
     for (const std::string& path : m_Paths) {
@@ -93,7 +95,8 @@ class KXResMgr::MultiAssetLoader : public std::enable_shared_from_this<MultiAsse
 
   void RecordFinish(const std::string& path) {
     m_FinishedDic[path].isFinished = true;
-    m_IsAllFinish = std::ranges::all_of(m_FinishedDic, [](const auto& entry) { return entry.second.isFinished; });
+    m_IsAllFinish =
+        std::ranges::all_of(m_FinishedDic, [](const auto& entry) { return entry.second.isFinished; });
   }
 
   static Routine _CheckLoading(std::shared_ptr<MultiAssetLoader> self, std::function<void()> onAllFinish,
@@ -150,8 +153,8 @@ void KXResMgr::LoadAsync(std::string_view path, TypeTest isWanted, OnAsset onFin
   StartRoutine(AssetLoadInfo::LoadAssetAsync(load));
 }
 
-void KXResMgr::LoadMultiAsync(const std::map<std::string, OnAsset>& loadInfo, std::function<void()> onAllFinish,
-                              OnProgress onTotalProgress) {
+void KXResMgr::LoadMultiAsync(const std::map<std::string, OnAsset>& loadInfo,
+                              std::function<void()> onAllFinish, OnProgress onTotalProgress) {
   if (loadInfo.empty()) return;
   std::vector<std::string> paths;
   for (const auto& [path, _] : loadInfo) paths.push_back(path);
@@ -178,7 +181,8 @@ Object* KXResMgr::FindCached(std::string_view path) {
 
 Object* KXResMgr::GetFromAssetBundle(std::string_view pathInResources) {
   const KXABMgr* bundles = KXABMgr::Instance();
-  const std::optional<std::string> name = bundles ? bundles->TryGetAssetBundleName(pathInResources) : std::nullopt;
+  const std::optional<std::string> name =
+      bundles ? bundles->TryGetAssetBundleName(pathInResources) : std::nullopt;
   Bundle* bundle = name ? bundles->GetAssetBundle(*name) : nullptr;
   return bundle ? bundle->Load(std::string(FileNameOf(pathInResources))) : nullptr;
 }

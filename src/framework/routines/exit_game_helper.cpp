@@ -23,5 +23,6 @@ void ExitGameHelper::ExitGameBefore(bool pause) {
 void ExitGameHelper::CancleExitGame(const Component* closing) {
   auto& shown = WorldLocal<PausingWindows>().shown;
   std::erase_if(shown, [&](const auto& window) { return !window || window.Get() == closing; });
-  if (std::ranges::none_of(shown, [](const auto& window) { return window->node().IsActive(); })) Time::SetScale(1);
+  if (std::ranges::none_of(shown, [](const auto& window) { return window->node().IsActive(); }))
+    Time::SetScale(1);
 }

@@ -7,7 +7,8 @@
 // ships no clips for these.
 struct KXMusicDefine {
   // Of two clips with one name, the one in the earlier folder is kept.
-  static constexpr std::array<std::string_view, 3> soundsPaths = {"Audios/explosion", "Audios/shoot", "Sounds"};
+  static constexpr std::array<std::string_view, 3> soundsPaths = {"Audios/explosion", "Audios/shoot",
+                                                                  "Sounds"};
 
   static constexpr std::string_view BGM_Lobby = "GameMusic #2";
   static constexpr std::string_view BGM_LevelList = "GameMusic #1";

@@ -47,11 +47,13 @@ void BossBase::Fire(Monster_ShooterGun& gun, const Skill_NormalFire& skill) {
 }
 
 void BossBase::Summon(int monsterId, Vec2 position) {
-  MonsterSpawn::Instance()->InstantiateMonster(monsterId, position, kSummonWaitSeconds, kSummonDifficulty, true);
+  MonsterSpawn::Instance()->InstantiateMonster(monsterId, position, kSummonWaitSeconds, kSummonDifficulty,
+                                               true);
 }
 
 void BossBase::SummonRing(const Skill_Summon& skill) const {
-  for (int i = 0; i < skill.summonNum; ++i) Summon(skill.ID, RingPlace(i, skill.summonNum, kSummonRingRadius));
+  for (int i = 0; i < skill.summonNum; ++i)
+    Summon(skill.ID, RingPlace(i, skill.summonNum, kSummonRingRadius));
 }
 
 Vec2 BossBase::RingPlace(int index, int count, float radius) const {

@@ -28,7 +28,8 @@ using Boss_ChargeShooter_Charging = Boss_Charging<Boss_ChargeShooter>;
 
 class Boss_ChargeShooter_ContinueFire : public Boss_TimedSkill<Boss_ChargeShooter, Skill_NormalFire> {
  public:
-  explicit Boss_ChargeShooter_ContinueFire(Boss_ChargeShooter& boss) : Boss_TimedSkill(boss, boss.BossSkill.continuousFire, {"skill_2"}) {}
+  explicit Boss_ChargeShooter_ContinueFire(Boss_ChargeShooter& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.continuousFire, {"skill_2"}) {}
 
  protected:
   void Cast() override {
@@ -39,12 +40,11 @@ class Boss_ChargeShooter_ContinueFire : public Boss_TimedSkill<Boss_ChargeShoote
 
 class Boss_ChargeShooter_AroundFire : public Boss_TimedSkill<Boss_ChargeShooter, Skill_NormalFire> {
  public:
-  explicit Boss_ChargeShooter_AroundFire(Boss_ChargeShooter& boss) : Boss_TimedSkill(boss, boss.BossSkill.aroundFire, {"skill_2"}) {}
+  explicit Boss_ChargeShooter_AroundFire(Boss_ChargeShooter& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.aroundFire, {"skill_2"}) {}
 
  protected:
-  void Cast() override {
-    BossBase::Fire(*user->shooterGun_Around, skill);
-  }
+  void Cast() override { BossBase::Fire(*user->shooterGun_Around, skill); }
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 NAMED_ENUM(Boss_ChargeShooterEnum, none, follow, readyForCharge, charging, continuousFire, aroundFire);
 
 // The ogre: charges, fires aimed volleys and, once it is wounded, rings of shots.
-class Boss_ChargeShooter : public StateMachineBoss<Boss_ChargeShooter, Boss_ChargeShooterEnum, Boss_ChargeShooterSkillLoader> {
+class Boss_ChargeShooter
+    : public StateMachineBoss<Boss_ChargeShooter, Boss_ChargeShooterEnum, Boss_ChargeShooterSkillLoader> {
  public:
   void Describe(Fields& fields) override;
 

@@ -90,7 +90,8 @@ class Boss_Golem_Thumping : public BossState<Boss_Golem> {
   using BossState::BossState;
 
   void OnStart() override {
-    user->PlayAnime("skill_3_2", false, MonsterAnimationTrack::sustain, [this] { ChangeState(State::follow); });
+    user->PlayAnime("skill_3_2", false, MonsterAnimationTrack::sustain,
+                    [this] { ChangeState(State::follow); });
     user->skillNorHitObj->Hit(user->BossSkill.thump.attackValue);
     GameEffController::Instance()->PlayParticleEff("Boss_exp", user->node().Position(), kThumpEffectSeconds,
                                                    GameSortLayerType::GroundEffect);

@@ -42,7 +42,8 @@ using Boss_PoisonWizard_Charging = Boss_Charging<Boss_PoisonWizard>;
 
 class Boss_PoisonWizard_PoisonSphereBack : public Boss_TimedSkill<Boss_PoisonWizard, Skill_PoisonSphereBack> {
  public:
-  explicit Boss_PoisonWizard_PoisonSphereBack(Boss_PoisonWizard& boss) : Boss_TimedSkill(boss, boss.BossSkill.poisonSphereBack, {"skill_1"}) {}
+  explicit Boss_PoisonWizard_PoisonSphereBack(Boss_PoisonWizard& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.poisonSphereBack, {"skill_1"}) {}
 
  protected:
   void Cast() override {
@@ -56,9 +57,11 @@ class Boss_PoisonWizard_PoisonSphereBack : public Boss_TimedSkill<Boss_PoisonWiz
   }
 };
 
-class Boss_PoisonWizard_SummonToxinMonster : public Boss_TimedSkill<Boss_PoisonWizard, Skill_SummonToxinMonster> {
+class Boss_PoisonWizard_SummonToxinMonster
+    : public Boss_TimedSkill<Boss_PoisonWizard, Skill_SummonToxinMonster> {
  public:
-  explicit Boss_PoisonWizard_SummonToxinMonster(Boss_PoisonWizard& boss) : Boss_TimedSkill(boss, boss.BossSkill.summonMonster, {"skill_2"}) {}
+  explicit Boss_PoisonWizard_SummonToxinMonster(Boss_PoisonWizard& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.summonMonster, {"skill_2"}) {}
 
  protected:
   void Cast() override {
@@ -74,7 +77,8 @@ class Boss_PoisonWizard_SummonToxinMonster : public Boss_TimedSkill<Boss_PoisonW
 
 class Boss_PoisonWizard_ThrowPoison : public Boss_TimedSkill<Boss_PoisonWizard, Skill_ThrowPoison> {
  public:
-  explicit Boss_PoisonWizard_ThrowPoison(Boss_PoisonWizard& boss) : Boss_TimedSkill(boss, boss.BossSkill.throwPoison, {"skill_3"}) {}
+  explicit Boss_PoisonWizard_ThrowPoison(Boss_PoisonWizard& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.throwPoison, {"skill_3"}) {}
 
  protected:
   void Cast() override {
@@ -100,7 +104,8 @@ void Boss_PoisonWizard::SetUp() {
   for (int i = 0; i < skill.summonNum; ++i) {
     PoisonSphere& sphere = Clone(*PoisonSphereTemplate, &node());
     sphere.SetDeath();
-    sphere.SetData(skill.rotateSpeed, skill.backSpeed, skill.attackValue, skill.rotateTime, node(), skill.radius);
+    sphere.SetData(skill.rotateSpeed, skill.backSpeed, skill.attackValue, skill.rotateTime, node(),
+                   skill.radius);
     poisonSpheres.push_back(&sphere);
   }
 }

@@ -7,11 +7,13 @@
 
 class PoisonSphere;
 
-NAMED_ENUM(Boss_PoisonWizardEnum, none, follow, runAway, poisonSphereBack, summonMonster, throwPoison, charging, readyForCharge);
+NAMED_ENUM(Boss_PoisonWizardEnum, none, follow, runAway, poisonSphereBack, summonMonster, throwPoison,
+           charging, readyForCharge);
 
 // The wizard: sends out a ring of spheres, summons monsters beside the hero, charges and, once it is wounded,
 // throws poison.
-class Boss_PoisonWizard : public StateMachineBoss<Boss_PoisonWizard, Boss_PoisonWizardEnum, Boss_PoisonWizardSkillLoader> {
+class Boss_PoisonWizard
+    : public StateMachineBoss<Boss_PoisonWizard, Boss_PoisonWizardEnum, Boss_PoisonWizardSkillLoader> {
  public:
   void Describe(Fields& fields) override;
 

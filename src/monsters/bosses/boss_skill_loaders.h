@@ -60,7 +60,9 @@ struct Boss_OctopusLaserSkillLoader : Boss_SkillLoader {
 
 struct Boss_PoisonWizardSkillLoader : Boss_SkillLoader {
   void Describe(Fields& fields);
-  void OnInit() override { SkillList = {&poisonSphereBack, &summonMonster, &throwPoison, &poisonWizardCharge}; }
+  void OnInit() override {
+    SkillList = {&poisonSphereBack, &summonMonster, &throwPoison, &poisonWizardCharge};
+  }
   void SetData(const Boss_PoisonWizardSkillLoader& v) { *this = v; }
 
   Skill_PoisonSphereBack poisonSphereBack;
@@ -71,7 +73,9 @@ struct Boss_PoisonWizardSkillLoader : Boss_SkillLoader {
 
 struct Boss_SummonLaserSkillLoader : Boss_SkillLoader {
   void Describe(Fields& fields);
-  void OnInit() override { SkillList = {&aimAndShoot, &SummonNorMonster, &AroundSummonMonster, &SummonLaserCharge}; }
+  void OnInit() override {
+    SkillList = {&aimAndShoot, &SummonNorMonster, &AroundSummonMonster, &SummonLaserCharge};
+  }
   void SetData(const Boss_SummonLaserSkillLoader& v) { *this = v; }
 
   Skill_Laster aimAndShoot;

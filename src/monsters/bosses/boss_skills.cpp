@@ -4,8 +4,8 @@
 #include "engine/time/time.h"
 
 bool Boss_SkillBase::IsCanBeTrigger(float dis, float _bossBloodPercent, float _battleTime) const {
-  return dis >= static_cast<float>(triggerDisMin) && dis <= static_cast<float>(triggerDisMax) && coolTimer <= 0 &&
-         _bossBloodPercent <= static_cast<float>(bossBloodPercent) * 0.01f &&
+  return dis >= static_cast<float>(triggerDisMin) && dis <= static_cast<float>(triggerDisMax) &&
+         coolTimer <= 0 && _bossBloodPercent <= static_cast<float>(bossBloodPercent) * 0.01f &&
          _battleTime >= static_cast<float>(battleTime);
 }
 

@@ -1,4 +1,5 @@
-// The states that the bosses share: following, the two halves of a charge, and a skill that takes a fixed time.
+// The states that the bosses share: following, the two halves of a charge, and a skill that takes a fixed
+// time.
 #pragma once
 
 #include <optional>
@@ -56,7 +57,8 @@ class Boss_Follow : public BossState<Kind> {
 template <class Kind>
 class Boss_ChargeReady : public BossState<Kind> {
  public:
-  explicit Boss_ChargeReady(Kind& boss, std::string_view _clip = "charge_01") : BossState<Kind>(boss), clip(_clip) {}
+  explicit Boss_ChargeReady(Kind& boss, std::string_view _clip = "charge_01")
+      : BossState<Kind>(boss), clip(_clip) {}
 
   void OnStart() override {
     this->user->PlayAnime(clip, true);
@@ -123,7 +125,8 @@ class Boss_TimedSkill : public BossState<Kind> {
     typename Kind::State next = Kind::State::follow;
   };
 
-  Boss_TimedSkill(Kind& boss, Skill& _skill, Timing _timing) : BossState<Kind>(boss), skill(_skill), timing(_timing) {}
+  Boss_TimedSkill(Kind& boss, Skill& _skill, Timing _timing)
+      : BossState<Kind>(boss), skill(_skill), timing(_timing) {}
 
   void OnStart() override {
     this->user->PlayAnime(timing.clip, timing.loops);

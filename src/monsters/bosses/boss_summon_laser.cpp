@@ -53,9 +53,10 @@ class Boss_SummonLaser_AimAndShoot : public BossState<Boss_SummonLaser> {
   void OnStart() override {
     const Skill_Laster& skill = user->BossSkill.aimAndShoot;
     user->PlayAnime("idle", true);
-    user->laster->SetData(*PlayerController::APlayerController()->bodyCenter, [this] { ShootCallBack(); },
-                          static_cast<float>(skill.laserAimTime), static_cast<float>(skill.laserWaitTime),
-                          static_cast<float>(skill.attackValue));
+    user->laster->SetData(
+        *PlayerController::APlayerController()->bodyCenter, [this] { ShootCallBack(); },
+        static_cast<float>(skill.laserAimTime), static_cast<float>(skill.laserWaitTime),
+        static_cast<float>(skill.attackValue));
     user->laster->TurnOn();
   }
   void OnUpdate() override {
@@ -72,23 +73,24 @@ class Boss_SummonLaser_AimAndShoot : public BossState<Boss_SummonLaser> {
 
 class Boss_SummonLaser_SummonNor : public Boss_TimedSkill<Boss_SummonLaser, Skill_SummonNorMonster> {
  public:
-  explicit Boss_SummonLaser_SummonNor(Boss_SummonLaser& boss) : Boss_TimedSkill(boss, boss.BossSkill.SummonNorMonster, {.clip = "skill_2", .loops = true}) {}
+  explicit Boss_SummonLaser_SummonNor(Boss_SummonLaser& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.SummonNorMonster, {.clip = "skill_2", .loops = true}) {}
 
  protected:
   void Cast() override {
     const Vec2 midPos = user->ePosition + user->ToPlayer() * 0.5f;
-    for (int i = 0; i < skill.summonNum; ++i) BossBase::Summon(skill.ID, midPos + Random().InCircle() * kSummonScatter);
+    for (int i = 0; i < skill.summonNum; ++i)
+      BossBase::Summon(skill.ID, midPos + Random().InCircle() * kSummonScatter);
   }
 };
 
 class Boss_SummonLaser_AroundSummon : public Boss_TimedSkill<Boss_SummonLaser, Skill_AroundSummonMonster> {
  public:
-  explicit Boss_SummonLaser_AroundSummon(Boss_SummonLaser& boss) : Boss_TimedSkill(boss, boss.BossSkill.AroundSummonMonster, {.clip = "skill_3", .loops = true}) {}
+  explicit Boss_SummonLaser_AroundSummon(Boss_SummonLaser& boss)
+      : Boss_TimedSkill(boss, boss.BossSkill.AroundSummonMonster, {.clip = "skill_3", .loops = true}) {}
 
  protected:
-  void Cast() override {
-    user->SummonRing(skill);
-  }
+  void Cast() override { user->SummonRing(skill); }
 };
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 class Laster;
 
-NAMED_ENUM(Boss_SummonLaserEnum, none, follow, runAway, aimAndShoot, summonNorMonster, aroundSummonMonster, readyForCharge, charging);
+NAMED_ENUM(Boss_SummonLaserEnum, none, follow, runAway, aimAndShoot, summonNorMonster, aroundSummonMonster,
+           readyForCharge, charging);
 
-// The robot keeps its distance: it fires an aimed laser, summons monsters to cover its retreat, charges and, once
-// it is wounded, summons rings. It enters with every skill ready.
-class Boss_SummonLaser : public StateMachineBoss<Boss_SummonLaser, Boss_SummonLaserEnum, Boss_SummonLaserSkillLoader> {
+// The robot keeps its distance: it fires an aimed laser, summons monsters to cover its retreat, charges and,
+// once it is wounded, summons rings. It enters with every skill ready.
+class Boss_SummonLaser
+    : public StateMachineBoss<Boss_SummonLaser, Boss_SummonLaserEnum, Boss_SummonLaserSkillLoader> {
  public:
   void Describe(Fields& fields) override;
 

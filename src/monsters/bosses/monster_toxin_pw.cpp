@@ -55,7 +55,8 @@ void MonsterToxin_PW::ShootFlyToxin() {
 Routine MonsterToxin_PW::Fly() {
   for (;;) {
     moveDis += speed * Time::Delta();
-    const Vec2 velocity = dir * speed + Vec2(0, animationCurve.At(disStart > 0 ? moveDis / disStart : 1) * hight);
+    const Vec2 velocity =
+        dir * speed + Vec2(0, animationCurve.At(disStart > 0 ? moveDis / disStart : 1) * hight);
     node().Move(velocity * Time::Delta());
     toxinBullet->SetRight(velocity);
     if (disStart - moveDis < kLandingDistance) break;

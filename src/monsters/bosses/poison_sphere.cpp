@@ -14,8 +14,8 @@ constexpr float kHomeDistance = 1;
 
 }  // namespace
 
-void PoisonSphere::SetData(float _speed, float _outBackSpeed, float collisionHurt, float _rotateTime, Node& aimPos,
-                           float _radius) {
+void PoisonSphere::SetData(float _speed, float _outBackSpeed, float collisionHurt, float _rotateTime,
+                           Node& aimPos, float _radius) {
   speed = _speed;
   outBackSpeed = _outBackSpeed;
   collisionHurtValue = collisionHurt;

@@ -3,10 +3,12 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
-// One of the wizard's spheres. It flies out, circles its boss clockwise and comes back, and hurts at each touch.
+// One of the wizard's spheres. It flies out, circles its boss clockwise and comes back, and hurts at each
+// touch.
 class PoisonSphere : public Component {
  public:
-  void SetData(float _speed, float _outBackSpeed, float collisionHurt, float _rotateTime, Node& aimPos, float _radius);
+  void SetData(float _speed, float _outBackSpeed, float collisionHurt, float _rotateTime, Node& aimPos,
+               float _radius);
   // Starts a flight from where it is, in place of any that is under way.
   void MoveSphere();
   void SetDeath();

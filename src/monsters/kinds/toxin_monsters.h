@@ -10,7 +10,8 @@ NAMED_ENUM(MonsterToxinBoomerState, none, follow, dead);
 }
 
 // A chaser that leaves a puddle where a hit kills it.
-class Monster_Toxin_Boomer : public StateMachineMonster<Monster_Toxin_Boomer, MonsterFSM::MonsterToxinBoomerState> {
+class Monster_Toxin_Boomer
+    : public StateMachineMonster<Monster_Toxin_Boomer, MonsterFSM::MonsterToxinBoomerState> {
  public:
   void Describe(Fields& fields) override;
   void OnDeath(const AttackDataRuntime& attackData) override;

@@ -53,7 +53,9 @@ void MonsterBullet::SetEPosition(Vec2 position) {
   node().SetPosition(position);
 }
 
-void MonsterBullet::Created() { GameResponse::Get().Monster_SetDeath.Add(this, &MonsterBullet::ReturnToPool); }
+void MonsterBullet::Created() {
+  GameResponse::Get().Monster_SetDeath.Add(this, &MonsterBullet::ReturnToPool);
+}
 
 void MonsterBullet::Frame() {
   const float step = speed * Time::Delta();

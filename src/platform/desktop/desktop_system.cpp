@@ -69,7 +69,6 @@ DeviceDetails DesktopSystem::Details() const {
   return details;
 }
 
-
 bool DesktopSystem::HandOver(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
 
 void DesktopSystem::ToggleFullScreen() { window.ToggleFullScreen(); }

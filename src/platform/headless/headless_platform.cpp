@@ -16,7 +16,6 @@ std::optional<InputEvent> ScriptedInput::Poll() {
   return oldest;
 }
 
-
 bool HeadlessSystem::HandOver(const std::string& address) {
   openedAddresses.push_back(address);
   return true;

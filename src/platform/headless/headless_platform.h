@@ -7,9 +7,9 @@
 #include "engine/devices/clock.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/input_device.h"
-#include "platform/common/process.h"
 #include "engine/graphics/graphics_device.h"
 #include "platform/common/file_store.h"
+#include "platform/common/process.h"
 #include "platform/headless/silent_sound_device.h"
 
 // A calendar that moves with the world's frames and when it is told to.

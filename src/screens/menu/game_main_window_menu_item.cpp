@@ -63,7 +63,9 @@ void GameMainWindowMenuItem::SetClickAction(std::function<void()> action) {
 
 void GameMainWindowMenuItem::SetItemClickAreaSize(float width) { clickBtn->rect().SetWidth(width); }
 
-void GameMainWindowMenuItem::SetAnchorPosX(float x) { KXMETHODExt::SetAnchoredPositionX(contentRect.Get(), x); }
+void GameMainWindowMenuItem::SetAnchorPosX(float x) {
+  KXMETHODExt::SetAnchoredPositionX(contentRect.Get(), x);
+}
 
 float GameMainWindowMenuItem::GetAnchorPosX() const { return contentRect->AnchoredPosition().x; }
 

@@ -120,7 +120,8 @@ bool Panel_GameMainWindow::ChangeSelectPanel(GameMainPanelType panelType, UIActi
 bool Panel_GameMainWindow::ChangeSelectPanel(int clickIndex, UIAction onTweenFinish, bool ignoreTween,
                                              bool playAnimation) {
   if (!HasItem(clickIndex) || clickIndex >= std::ssize(sortedPanels)) return false;
-  if (playAnimation && ((isPlayingPanelTween && !ignoreTween) || clickIndex == curSelectingIndex)) return false;
+  if (playAnimation && ((isPlayingPanelTween && !ignoreTween) || clickIndex == curSelectingIndex))
+    return false;
 
   // Left running, an earlier slide could end by switching off the tab that is chosen now.
   slide.Complete();
@@ -210,7 +211,8 @@ void Panel_GameMainWindow::PlaceFillers(int eachSide) {
   const float left = menuItems[0]->GetAnchorPosX() - ItemWidth(0) / 2;
   const float right = menuItems[last]->GetAnchorPosX() + ItemWidth(last) / 2;
   for (int k = 0; k < eachSide; ++k) {
-    const float beyond = itemSpacing + smallItemWidth / 2 + static_cast<float>(k) * (smallItemWidth + itemSpacing);
+    const float beyond =
+        itemSpacing + smallItemWidth / 2 + static_cast<float>(k) * (smallItemWidth + itemSpacing);
     emptyItemList[2 * k]->SetAnchoredPosition({left - beyond, y});
     emptyItemList[2 * k + 1]->SetAnchoredPosition({right + beyond, y});
   }

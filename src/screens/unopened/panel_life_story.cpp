@@ -45,7 +45,8 @@ void Panel_LifeStory::OnBeforeShow(const WindowData&) {
   for (const Ref<LifeStoryItem>& item : runtimeItems) item->UpdateInfo();
 
   const GameData& profile = GameSaveController::Instance()->GData();
-  ExpImg->fill = static_cast<float>(profile.CurrentLevelExperience) / static_cast<float>((profile.Level + 1) * kExperiencePerLevel);
+  ExpImg->fill = static_cast<float>(profile.CurrentLevelExperience) /
+                 static_cast<float>((profile.Level + 1) * kExperiencePerLevel);
   currentLvText->SetText(fmt::format("LV.{}", profile.Level));
   nextLvText->SetText(fmt::format("LV.{}", profile.Level + 1));
 }

@@ -8,7 +8,8 @@
 
 REGISTER_WINDOW(Panel_GhostUnLockTip, "UI/Prefabs/Panel_GhostUnLockTip/Panel_GhostUnLockTip");
 REGISTER_WINDOW(Panel_WatchAd2UnLockGhost, "UI/Prefabs/Panel_WatchAd2UnLockGhost/Panel_WatchAd2UnLockGhost");
-REGISTER_WINDOW(Panel_WatchAd2UnLockOnline, "UI/Prefabs/Panel_WatchAd2UnLockOnline/Panel_WatchAd2UnLockOnline");
+REGISTER_WINDOW(Panel_WatchAd2UnLockOnline,
+                "UI/Prefabs/Panel_WatchAd2UnLockOnline/Panel_WatchAd2UnLockOnline");
 
 void UnlockPopup::Describe(Fields& fields) {
   fields("animateRoot", animateRoot);

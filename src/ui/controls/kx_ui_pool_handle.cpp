@@ -31,7 +31,8 @@ KXPoolObj* KX_UIPoolHandle::TakeOut(Node* objectTemplate) {
   KXPoolObj* obj = pool ? pool->Pop() : nullptr;
   if (!obj) return nullptr;
   // The object may be moved out of the window and outlive this handle; the holder does not.
-  obj->poolContext = {id, [this, holder = m_PoolsHolder](KXPoolObj* back) { return holder && PutBack(back); }};
+  obj->poolContext = {id,
+                      [this, holder = m_PoolsHolder](KXPoolObj* back) { return holder && PutBack(back); }};
   return obj;
 }
 

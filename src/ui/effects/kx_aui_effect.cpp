@@ -85,7 +85,8 @@ void KX_AUIEffect::CheckDisable(float deltaTime) {
   if (m_LifeTimeMax > 0) {
     m_LifeTimer += deltaTime;
     if (m_LifeTimer >= m_LifeTimeMax - Time::kTolerance) Stop();
-  } else if (!AnyLeft(m_ParticleSystems, &ParticleEmitter::IsAlive) && !AnyLeft(m_Animations, &RigPlayer::IsPlaying)) {
+  } else if (!AnyLeft(m_ParticleSystems, &ParticleEmitter::IsAlive) &&
+             !AnyLeft(m_Animations, &RigPlayer::IsPlaying)) {
     Stop();
   }
 }

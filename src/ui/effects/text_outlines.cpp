@@ -45,7 +45,8 @@ void CircleOutline::ModifyVertices(std::vector<GlyphQuad>& quads) {
     const int samples = firstSample() + (ring - 1) * sampleIncrement();
     const Vec2 radius = effectDistance * (static_cast<float>(ring) / circleCount());
     const float turn = ring % 2 == 1 ? 0.5f : 0;
-    for (int i = 0; i < samples; ++i) AddCopy(quads, glyphs, radius * DirectionAt(360 * (i + turn) / samples));
+    for (int i = 0; i < samples; ++i)
+      AddCopy(quads, glyphs, radius * DirectionAt(360 * (i + turn) / samples));
   }
 }
 

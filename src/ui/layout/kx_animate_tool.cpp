@@ -11,8 +11,8 @@ std::optional<Vec2> KX_UICalculator::CalculateIntersection(UILine first, UILine 
   return first.start + along * (Dot(second.start - first.start, normal) / approach);
 }
 
-std::optional<Vec2> KX_AnimateTool::CalculateNearestIntersection(UILine line, UILine firstCheck, UILine secondCheck,
-                                                                 Vec2 reference) {
+std::optional<Vec2> KX_AnimateTool::CalculateNearestIntersection(UILine line, UILine firstCheck,
+                                                                 UILine secondCheck, Vec2 reference) {
   const std::optional<Vec2> first = KX_UICalculator::CalculateIntersection(line, firstCheck);
   const std::optional<Vec2> second = KX_UICalculator::CalculateIntersection(line, secondCheck);
   if (!first || !second) return first ? first : second;
@@ -27,8 +27,8 @@ KX_AnimateTool::EdgeType KX_AnimateTool::GetEdgePointType(Vec2 screenPoint) {
   return y == ScreenSize().y ? EdgeType::Top : EdgeType::None;
 }
 
-auto KX_AnimateTool::CalculateTweenLines(const Camera* camera, const std::array<Vec2, 4>& corners, float lineWidth)
-    -> std::optional<std::array<LineInfo, 4>> {
+auto KX_AnimateTool::CalculateTweenLines(const Camera* camera, const std::array<Vec2, 4>& corners,
+                                         float lineWidth) -> std::optional<std::array<LineInfo, 4>> {
   if (!camera) return std::nullopt;
   const Vec2 size = ScreenSize();
   const UILine left{{0, 0}, {0, size.y}}, right{{size.x, 0}, size};
@@ -39,7 +39,8 @@ auto KX_AnimateTool::CalculateTweenLines(const Camera* camera, const std::array<
   for (size_t i = 0; i < lines.size(); ++i) {
     const UILine side{camera->WorldToScreen(corners[i]), camera->WorldToScreen(corners[(i + 1) % 4])};
     lines[i] = {.point1_widget_world = corners[i], .width = lineWidth};
-    if (const auto edge = CalculateNearestIntersection(side, edgesBeyond[i][0], edgesBeyond[i][1], side.end)) {
+    if (const auto edge =
+            CalculateNearestIntersection(side, edgesBeyond[i][0], edgesBeyond[i][1], side.end)) {
       lines[i].isValid = true;
       lines[i].point2_edge_world = camera->ScreenToWorld(*edge);
       lines[i].edgeType = GetEdgePointType(*edge);

@@ -19,7 +19,9 @@ float WidthOver(Vec2 design) { return ScreenSize().x * design.y / (ScreenSize().
 
 float KX_ScreenAdaptTool::LengthFromWidth(float length) { return length * std::max(WidthOver(kDesign), 1.f); }
 
-float KX_ScreenAdaptTool::LengthFromHeight(float length) { return length / std::min(WidthOver(kDesign), 1.f); }
+float KX_ScreenAdaptTool::LengthFromHeight(float length) {
+  return length / std::min(WidthOver(kDesign), 1.f);
+}
 
 int KX_ScreenAdaptTool::LengthFromWidth(int length) {
   return static_cast<int>(std::lrint(LengthFromWidth(static_cast<float>(length))));
@@ -52,4 +54,6 @@ void ScreenAdaptScaler::Describe(Fields& fields) {
   fields("designHeight", designHeight);
 }
 
-void ScreenAdaptScaler::Adapt() { node().SetLocalScale(1 / std::min(WidthOver({designWidth, designHeight}), 1.f)); }
+void ScreenAdaptScaler::Adapt() {
+  node().SetLocalScale(1 / std::min(WidthOver({designWidth, designHeight}), 1.f));
+}

@@ -1,6 +1,6 @@
+#include "engine/widgets/ui_canvas.h"
 #include "framework/core/debuger.h"
 #include "framework/resources/kx_res_mgr.h"
-#include "engine/widgets/ui_canvas.h"
 #include "ui/ui_manager.h"
 #include "ui/window/kx_ui_helper.h"
 
@@ -66,7 +66,8 @@ KX_AWindow* KX_AUIMgr<T>::Base_GetCurrentTopWindow() {
   if (std::exchange(m_CheckTopWindowFlag, false)) {
     for (const auto& [id, window] : m_ShownWindowsDic) {
       if (!window || !window->WindowProperty().allowBecomeTopWindow) continue;
-      if (!m_TopWindowCache || window->MinPanelDepth > m_TopWindowCache->MinPanelDepth) m_TopWindowCache = window;
+      if (!m_TopWindowCache || window->MinPanelDepth > m_TopWindowCache->MinPanelDepth)
+        m_TopWindowCache = window;
     }
   }
   return m_TopWindowCache.Get();
@@ -78,7 +79,8 @@ template <class T>
 std::string_view KX_AUIMgr<T>::GetTemplatePath(WindowClass type) {
   if (!UIResourceDefine::usePathAttribute || !type) return {};
   const std::string_view path = KX_UIAttrHelper::GetResourcePathFromAttribute(type);
-  if (path.empty()) Log::Error("can't get windowPrefabPath from Attribute! windowId = {0}", ::ClassName(*type));
+  if (path.empty())
+    Log::Error("can't get windowPrefabPath from Attribute! windowId = {0}", ::ClassName(*type));
   return path;
 }
 
@@ -97,7 +99,8 @@ KX_AWindow* KX_AUIMgr<T>::CreateWindow(WindowClass type) {
   const std::string_view path = GetTemplatePath(type);
   const Node* source = LoadTemplate(path);
   if (!source) {
-    Debuger::LogError("Loaded window prefab is null! window = {0}, prefabPath = {1}", ::ClassName(*type), path);
+    Debuger::LogError("Loaded window prefab is null! window = {0}, prefabPath = {1}", ::ClassName(*type),
+                      path);
     return nullptr;
   }
   // Its layer is not known yet. Under the root canvas its first hooks already see the real sizes.
@@ -150,7 +153,8 @@ void KX_AUIMgr<T>::AdjustWindowDepth(KX_AWindow& window) {
   const UIWindowType layer = window.WindowProperty().windowType;
   Node* root = GetTargetWindowRoot(layer);
   if (!root) return;
-  const int lowest = std::max(KX_UIHelper::GetTargetMaxPanelDepth(root, false) + 1, GetTargetWindowBaseDepth(layer));
+  const int lowest =
+      std::max(KX_UIHelper::GetTargetMaxPanelDepth(root, false) + 1, GetTargetWindowBaseDepth(layer));
   if (std::exchange(window.MinPanelDepth, lowest) != lowest) {
     KX_UIHelper::SetTargetMinPanelDepth(&window.node(), lowest);
   }
@@ -161,8 +165,8 @@ void KX_AUIMgr<T>::AddColliderBgForWindow(KX_AWindow& window) {
   const UIWindowProperty& property = window.WindowProperty();
   if (window.HasColliderBg() || property.bgMaskMode == UIWindowBgMaskMode::None) return;
   bool isNew = false;
-  Node* mask = KX_UIHelper::AddBgColliderToTarget(&window.node(), property.bgMaskMode == UIWindowBgMaskMode::Normal,
-                                                  isNew, property.bgMaskAlpha);
+  Node* mask = KX_UIHelper::AddBgColliderToTarget(
+      &window.node(), property.bgMaskMode == UIWindowBgMaskMode::Normal, isNew, property.bgMaskAlpha);
   if (!mask) Debuger::LogError("AddColliderBgForWindow() failed! window = {0}", window.ClassName());
   if (isNew) window.AfterAddBgMask(mask);
 }
@@ -201,7 +205,8 @@ auto KX_AUIMgr<T>::PrepareToHideWindow(WindowClass type) const -> Prepared {
 }
 
 template <class T>
-void KX_AUIMgr<T>::Base_HideWindow(WindowClass type, bool animate, UIAction onComplete, const WindowData& hideData) {
+void KX_AUIMgr<T>::Base_HideWindow(WindowClass type, bool animate, UIAction onComplete,
+                                   const WindowData& hideData) {
   const auto [proceed, window] = PrepareToHideWindow(type);
   if (!proceed) return;
 
@@ -241,7 +246,8 @@ void KX_AUIMgr<T>::Base_HideAllWindow(bool includeFixed) {
 template <class T>
 void KX_AUIMgr<T>::Base_DestroyWindow(WindowClass type) {
   KX_AWindow* window = Base_GetWindow(type);
-  if (!window) return Debuger::Log("the window is not exist, can't destroy it! window = {0}", ::ClassName(*type));
+  if (!window)
+    return Debuger::Log("the window is not exist, can't destroy it! window = {0}", ::ClassName(*type));
   Unregister(GenerateWindowId(type));
   Discard(*window);
 }
@@ -249,7 +255,8 @@ void KX_AUIMgr<T>::Base_DestroyWindow(WindowClass type) {
 template <class T>
 void KX_AUIMgr<T>::Base_DestroyAllWindow() {
   std::vector<Entry> doomed = m_AllWindowsDic;
-  std::erase_if(doomed, [](const Entry& entry) { return entry.window && entry.window->WindowProperty().dontDestroy; });
+  std::erase_if(
+      doomed, [](const Entry& entry) { return entry.window && entry.window->WindowProperty().dontDestroy; });
   for (const Entry& entry : doomed) Unregister(entry.id);
   for (const Entry& entry : doomed) {
     if (entry.window) Discard(*entry.window);
@@ -274,7 +281,8 @@ void KX_AUIMgr<T>::Discard(KX_AWindow& window) {
 template <class T>
 void KX_AUIMgr<T>::Base_ResetWindow(WindowClass type, const WindowData& data) {
   KX_AWindow* window = Base_GetWindow(type);
-  if (!window) return Debuger::Log("the window is not exist, can't reset it! window = {0}", ::ClassName(*type));
+  if (!window)
+    return Debuger::Log("the window is not exist, can't reset it! window = {0}", ::ClassName(*type));
   window->ResetWindow(data);
 }
 

@@ -34,7 +34,8 @@ class KX_AUIMgr : public SceneSingleton<T> {
   KX_AWindow* Base_GetWindow(WindowClass type) const;
   bool _IsWindowShown(WindowClass type) const;
 
-  KX_AWindow* Base_ShowWindow(WindowClass type, bool animate, UIAction onComplete, const WindowData& showData);
+  KX_AWindow* Base_ShowWindow(WindowClass type, bool animate, UIAction onComplete,
+                              const WindowData& showData);
   void Base_HideWindow(WindowClass type, bool animate, UIAction onComplete, const WindowData& hideData);
   void Base_HideAllWindow(bool includeFixed);
   KX_AWindow* Base_PreLoadWindow(WindowClass type);

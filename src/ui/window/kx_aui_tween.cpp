@@ -51,15 +51,21 @@ void KX_AWindowComp::CheckComponent() {
   if (!m_PanelRaycaster) m_PanelRaycaster = &node().GetOrAdd<UIRaycaster>();
 }
 
-void KX_AUITween::MoveTo(Node* target, Vec2 start, Vec2 end, float duration, UIAction onComplete, Curve curve) {
-  StartRoutine(_TweenRun(target, TweenType::Position, start, end, duration, std::move(onComplete), std::move(curve)));
+void KX_AUITween::MoveTo(Node* target, Vec2 start, Vec2 end, float duration, UIAction onComplete,
+                         Curve curve) {
+  StartRoutine(
+      _TweenRun(target, TweenType::Position, start, end, duration, std::move(onComplete), std::move(curve)));
 }
 
-void KX_AUITween::ScaleTo(Node* target, Vec2 start, Vec2 end, float duration, UIAction onComplete, Curve curve) {
-  StartRoutine(_TweenRun(target, TweenType::Scale, start, end, duration, std::move(onComplete), std::move(curve)));
+void KX_AUITween::ScaleTo(Node* target, Vec2 start, Vec2 end, float duration, UIAction onComplete,
+                          Curve curve) {
+  StartRoutine(
+      _TweenRun(target, TweenType::Scale, start, end, duration, std::move(onComplete), std::move(curve)));
 }
 
-void KX_AUITween::DelayDoAction(float delay, UIAction action) { DelayDoAction(delay, false, std::move(action)); }
+void KX_AUITween::DelayDoAction(float delay, UIAction action) {
+  DelayDoAction(delay, false, std::move(action));
+}
 
 void KX_AUITween::DelayDoAction(float delay, bool dependentSelf, UIAction action) {
   DelayDoAction(delay, dependentSelf, false, std::move(action));
@@ -69,7 +75,8 @@ void KX_AUITween::DelayDoAction(float delay, bool dependentSelf, bool waitForEnd
   if (!action) return;
   Component* host = this;
   if (!dependentSelf) host = UIManager::Instance();
-  if (host) host->StartRoutine(RunAfter(Seconds(std::max(delay, 0.f)), waitForEndOfFrame, this, std::move(action)));
+  if (host)
+    host->StartRoutine(RunAfter(Seconds(std::max(delay, 0.f)), waitForEndOfFrame, this, std::move(action)));
 }
 
 void KX_AUITween::DelayDoActionNextFrame(UIAction action) {

@@ -30,7 +30,8 @@ class KX_AUITween : public KX_AWindowComp {
 
   // Linear, unless the curve has more than one point.
   void MoveTo(Node* target, Vec2 start, Vec2 end, float duration, UIAction onComplete = {}, Curve curve = {});
-  void ScaleTo(Node* target, Vec2 start, Vec2 end, float duration, UIAction onComplete = {}, Curve curve = {});
+  void ScaleTo(Node* target, Vec2 start, Vec2 end, float duration, UIAction onComplete = {},
+               Curve curve = {});
 
   // The action is dropped when the window is destroyed and, with `dependentSelf`, when it is hidden.
   void DelayDoAction(float delay, UIAction action);

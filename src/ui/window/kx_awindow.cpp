@@ -24,7 +24,8 @@ void KX_AWindow::Hide(bool animate) {
 }
 
 void KX_AWindow::Hide(UIAction onComplete) {
-  if (UIManager* manager = UIManager::InstanceNotAutoCreate()) manager->HideWindow(this, std::move(onComplete));
+  if (UIManager* manager = UIManager::InstanceNotAutoCreate())
+    manager->HideWindow(this, std::move(onComplete));
 }
 
 void KX_AWindow::Close(bool animate) {

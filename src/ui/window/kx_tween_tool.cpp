@@ -91,11 +91,14 @@ void KX_TweenTool::PopupOpen(Node& bg, UIGraphic* bgMask, float bgMaskAlpha, UIA
   bg.SetLocalScale(kOpenScale);
   Tween sequence = PopupSequence(bg, std::move(onComplete));
   sequence.At(0, TweenScale(bg, Vec2(1), kPopupTime).WithEase(Ease::OutBack));
-  if (auto* group = bg.Get<UIGroup>()) sequence.At(0, FadeGroup(*group, 0, 1, kFadeInTime).WithEase(Ease::OutCubic));
+  if (auto* group = bg.Get<UIGroup>())
+    sequence.At(0, FadeGroup(*group, 0, 1, kFadeInTime).WithEase(Ease::OutCubic));
   if (bgMask) sequence.At(0, FadeMask(*bgMask, 0, bgMaskAlpha, kFadeInTime).WithEase(Ease::OutCubic));
 }
 
-void KX_TweenTool::PopupClose(Node& bg, UIAction onComplete) { PopupClose(bg, nullptr, std::move(onComplete)); }
+void KX_TweenTool::PopupClose(Node& bg, UIAction onComplete) {
+  PopupClose(bg, nullptr, std::move(onComplete));
+}
 
 void KX_TweenTool::PopupClose(Node& bg, UIGraphic* bgMask, UIAction onComplete) {
   Tween sequence = PopupSequence(bg, [&bg, onComplete = std::move(onComplete)] {
@@ -107,10 +110,13 @@ void KX_TweenTool::PopupClose(Node& bg, UIGraphic* bgMask, UIAction onComplete) 
   if (auto* group = bg.Get<UIGroup>()) {
     sequence.At(kFadeOutStart, FadeGroup(*group, group->alpha, 0, kFadeTime).WithEase(Ease::InCubic));
   }
-  if (bgMask) sequence.At(kFadeOutStart, FadeMask(*bgMask, bgMask->color.a, 0, kFadeTime).WithEase(Ease::InCubic));
+  if (bgMask)
+    sequence.At(kFadeOutStart, FadeMask(*bgMask, bgMask->color.a, 0, kFadeTime).WithEase(Ease::InCubic));
 }
 
-void KX_TweenTool::PopupOpen2(Node& bg, UIAction onComplete) { PopupOpen2(bg, nullptr, std::move(onComplete)); }
+void KX_TweenTool::PopupOpen2(Node& bg, UIAction onComplete) {
+  PopupOpen2(bg, nullptr, std::move(onComplete));
+}
 
 void KX_TweenTool::PopupOpen2(Node& bg, UIGraphic* bgMask, UIAction onComplete) {
   bg.SetActive(true);
@@ -121,7 +127,9 @@ void KX_TweenTool::PopupOpen2(Node& bg, UIGraphic* bgMask, UIAction onComplete) 
   if (bgMask) sequence.At(0, FadeMask(*bgMask, 0, kMaskAlpha, kPopupTime + kBounceTime));
 }
 
-void KX_TweenTool::PopupClose2(Node& bg, UIAction onComplete) { PopupClose2(bg, nullptr, std::move(onComplete)); }
+void KX_TweenTool::PopupClose2(Node& bg, UIAction onComplete) {
+  PopupClose2(bg, nullptr, std::move(onComplete));
+}
 
 void KX_TweenTool::PopupClose2(Node& bg, UIGraphic* bgMask, UIAction onComplete) {
   const Vec2 scale = bg.LocalScale();
@@ -135,9 +143,13 @@ void KX_TweenTool::PopupClose2(Node& bg, UIGraphic* bgMask, UIAction onComplete)
   if (bgMask) sequence.At(kFadeOutStart, FadeMask(*bgMask, bgMask->color.a, 0, kFadeTime));
 }
 
-void KX_TweenTool::ScreenRightToCenter(Node& node, UIAction onFinish) { Slide(node, 1, 0, std::move(onFinish)); }
+void KX_TweenTool::ScreenRightToCenter(Node& node, UIAction onFinish) {
+  Slide(node, 1, 0, std::move(onFinish));
+}
 
-void KX_TweenTool::ScreenCenterToRight(Node& node, UIAction onFinish) { Slide(node, 0, 1, std::move(onFinish)); }
+void KX_TweenTool::ScreenCenterToRight(Node& node, UIAction onFinish) {
+  Slide(node, 0, 1, std::move(onFinish));
+}
 
 void KX_TweenTool::DoScaleEffect(Node& node, float scale, UIAction onFinish) {
   Tween::Sequence(node)
@@ -148,7 +160,8 @@ void KX_TweenTool::DoScaleEffect(Node& node, float scale, UIAction onFinish) {
 
 void KX_TweenTool::DoLocalPathToTargetPos(Node& node, Vec2 target, Ease ease, UIAction onFinish) {
   const Vec2 start = node.LocalPosition();
-  Fly(node, target, ease, std::move(onFinish), [&](float i) { return start + (target - start) * Vec2(i / 5, i / 10); });
+  Fly(node, target, ease, std::move(onFinish),
+      [&](float i) { return start + (target - start) * Vec2(i / 5, i / 10); });
 }
 
 void KX_TweenTool::DoLocalPathToTargetPos1(Node& node, Vec2 target, Ease ease, UIAction onFinish) {

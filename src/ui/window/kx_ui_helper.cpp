@@ -10,7 +10,8 @@ namespace {
 template <class T, class Order>
 void SortBy(std::vector<T*>& list, Order order) {
   for (auto next = list.begin(); next != list.end(); ++next) {
-    std::rotate(std::ranges::upper_bound(list.begin(), next, std::invoke(order, *next), {}, order), next, next + 1);
+    std::rotate(std::ranges::upper_bound(list.begin(), next, std::invoke(order, *next), {}, order), next,
+                next + 1);
   }
 }
 
@@ -79,8 +80,8 @@ Node* KX_UIHelper::GetPanelDepthMaxMin(Node* node, bool isMax, bool includeInact
   return &(isMax ? canvases.list.back() : canvases.list.front())->node();
 }
 
-void KX_UIHelper::GetRenderOrderObj(Node* node, bool includeInactive, bool sort, std::vector<UICanvas*>& canvases,
-                                    std::vector<KX_RenderSort*>& sorters) {
+void KX_UIHelper::GetRenderOrderObj(Node* node, bool includeInactive, bool sort,
+                                    std::vector<UICanvas*>& canvases, std::vector<KX_RenderSort*>& sorters) {
   if (!node) return;
   canvases.clear();
   sorters.clear();

@@ -43,6 +43,7 @@ void BulletController::CreateBulletData() {
 }
 
 void BulletController::ForceRecycle() {
-  for (const auto& [type, pool] : allBulletDictNew) pool.ForEach([](BulletObj& bullet) { bullet.ForceRecycle(); });
+  for (const auto& [type, pool] : allBulletDictNew)
+    pool.ForEach([](BulletObj& bullet) { bullet.ForceRecycle(); });
   for (BulletData_Runtime& data : all_BulletRuntimeDatas) data.Recycle();
 }

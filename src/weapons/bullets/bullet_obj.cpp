@@ -64,7 +64,8 @@ void BulletObj::TriggerEntered(Collider& other) {
     return;
   }
 
-  AttackDataRuntime hit = RollHit(*monster, attackValue, mBulletData->criticalChance, mBulletData->criticalDamage);
+  AttackDataRuntime hit =
+      RollHit(*monster, attackValue, mBulletData->criticalChance, mBulletData->criticalDamage);
   hit.bullet_attacker = this;
   hit.hitDir = node().Right();
   const bool killed = monster->OnHurt(hit);

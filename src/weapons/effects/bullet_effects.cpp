@@ -64,7 +64,8 @@ void Weapon_SplitEff::TriggerEff(const AttackDataRuntime& attackData) {
     data.Init(whole.bulletType, whole.weaponLevel, attackData.hurtTarget->node().Position(),
               Rotated(attackData.hitDir, degrees), whole.attackValue, whole.criticalDamage,
               whole.criticalChance, WeaponEffType::Strike);
-    if (BulletObj* half = bullets.Shoot(data, whole.weaponLevel)) half->missWeaponTarget = attackData.hurtTarget;
+    if (BulletObj* half = bullets.Shoot(data, whole.weaponLevel))
+      half->missWeaponTarget = attackData.hurtTarget;
   }
 }
 

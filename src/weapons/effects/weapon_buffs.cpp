@@ -30,7 +30,8 @@ void Weapon_FireBuff::StartFire(MonsterBase& monster, int second, float triggerC
 
   timerTicksLeft = Weapon_FireEff::TickCount(second, triggerCd);
   fireTimer.Cancel();
-  fireTimer = Timer::Start({.seconds = triggerCd, .repeats = true, .owner = this, .onComplete = [this] { OnTimer(); }});
+  fireTimer = Timer::Start(
+      {.seconds = triggerCd, .repeats = true, .owner = this, .onComplete = [this] { OnTimer(); }});
 }
 
 bool Weapon_FireBuff::IsTargetAlive() const { return target && !target->isDeath; }

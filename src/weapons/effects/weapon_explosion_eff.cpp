@@ -25,9 +25,11 @@ void Weapon_ExplosionEff::TriggerEff(const AttackDataRuntime& attackData) {
 
   const BulletData_Runtime& shot = *bullet->mBulletData;
   auto& resultLists = KXListPool<MonsterBase*>::Pop();
-  BattleController::Instance()->GetMonsterByDistance(center, explosionRange, attackData.hurtTarget, &resultLists);
+  BattleController::Instance()->GetMonsterByDistance(center, explosionRange, attackData.hurtTarget,
+                                                     &resultLists);
   for (MonsterBase* monster : resultLists) {
-    MakeMonsterExplosion(monster, shot.attackValue * shot.explosionValue, shot.criticalChance, shot.criticalDamage);
+    MakeMonsterExplosion(monster, shot.attackValue * shot.explosionValue, shot.criticalChance,
+                         shot.criticalDamage);
   }
   KXListPool<MonsterBase*>::Push(resultLists);
 }

@@ -47,5 +47,6 @@ int Weapon_FireEff::TickCount(int seconds, float triggerCd) {
 }
 
 void Weapon_FireEff::PlayFlame(MonsterBase& target, int seconds) {
-  GameEffController::Instance()->PlayFollowParticleEff(target, "Flame", seconds, GameSortLayerType::SceneEffect);
+  GameEffController::Instance()->PlayFollowParticleEff(target, "Flame", seconds,
+                                                       GameSortLayerType::SceneEffect);
 }

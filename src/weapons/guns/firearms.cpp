@@ -16,18 +16,20 @@ REGISTER_COMPONENT(Weapon_Gatling);
 namespace {
 
 constexpr std::string_view kPistolSounds[] = {"P_01", "P_02"};
-constexpr std::string_view kShotGunSounds[] = {"gun_shotgun_sawed_off_shot_01", "gun_shotgun_sawed_off_shot_02",
-                                               "gun_shotgun_sawed_off_shot_03", "gun_shotgun_sawed_off_shot_04"};
+constexpr std::string_view kShotGunSounds[] = {
+    "gun_shotgun_sawed_off_shot_01", "gun_shotgun_sawed_off_shot_02", "gun_shotgun_sawed_off_shot_03",
+    "gun_shotgun_sawed_off_shot_04"};
 constexpr std::string_view kMachineGunSounds[] = {
-    "gun_machinegun_auto_heavy_shot_01", "gun_machinegun_auto_heavy_shot_02", "gun_machinegun_auto_heavy_shot_03",
-    "gun_machinegun_auto_heavy_shot_04", "gun_machinegun_auto_heavy_shot_05", "gun_machinegun_auto_heavy_shot_06",
+    "gun_machinegun_auto_heavy_shot_01", "gun_machinegun_auto_heavy_shot_02",
+    "gun_machinegun_auto_heavy_shot_03", "gun_machinegun_auto_heavy_shot_04",
+    "gun_machinegun_auto_heavy_shot_05", "gun_machinegun_auto_heavy_shot_06",
     "gun_machinegun_auto_heavy_shot_07", "gun_machinegun_auto_heavy_shot_08"};
 constexpr std::string_view kSniperSounds[] = {"SR_01"};
 
 constexpr float kGatlingHeatSeconds = 9;
 constexpr float kGatlingCoolSeconds = 3;
-constexpr float kGatlingBulletGap = 1.5f;    // the least distance between two of its bullets
-constexpr float kGatlingBarrelStep = 0.1f;   // its bullets start from 5 of these above the muzzle to 4 below
+constexpr float kGatlingBulletGap = 1.5f;   // the least distance between two of its bullets
+constexpr float kGatlingBarrelStep = 0.1f;  // its bullets start from 5 of these above the muzzle to 4 below
 
 }  // namespace
 
@@ -130,7 +132,8 @@ void Weapon_Gatling::UpGrade(int targetLv) {
 }
 
 void Weapon_Gatling::SetRate() {
-  const float shootSpeed = attribute_ShootSpeed * LevelTables().Gatling.targetConfig.at(currentLv).shootSpeedUp;
+  const float shootSpeed =
+      attribute_ShootSpeed * LevelTables().Gatling.targetConfig.at(currentLv).shootSpeedUp;
   SetShootSpeed(shootSpeed);
   moveSpeed = std::max(moveSpeed, kGatlingBulletGap * shootSpeed);
 }

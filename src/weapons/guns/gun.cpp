@@ -15,7 +15,8 @@ float Gun::GainOf(GunSkill skill, float untrained) {
 }
 
 void Gun::PlayOneOf(Sounds sounds, float volume) {
-  KXMusicMgr::Instance()->PlaySound2D(sounds[CosmeticRandom().Int(0, static_cast<int>(sounds.size()))], false, volume);
+  KXMusicMgr::Instance()->PlaySound2D(sounds[CosmeticRandom().Int(0, static_cast<int>(sounds.size()))], false,
+                                      volume);
 }
 
 void Gun::_Internal_Init(WeaponType type) {

@@ -50,7 +50,8 @@ class Gun : public WeaponBase {
   void SetShootSpeed(float shotsPerSecond) { oneSecond = Seconds(1 / shotsPerSecond); }
   void FlashMuzzle(std::string_view effect, Vec2 dir) const;
   // A shot from the muzzle with the weapon's stats and common effects, to be adjusted and then launched.
-  BulletData_Runtime& LoadShot(BulletType type, Vec2 dir, WeaponEffType moreEffects = WeaponEffType::None) const;
+  BulletData_Runtime& LoadShot(BulletType type, Vec2 dir,
+                               WeaponEffType moreEffects = WeaponEffType::None) const;
   // Null for a kind of bullet without a pool.
   BulletObj* Launch(BulletData_Runtime& shot, int strikeCount, float knockBackDis) const;
 

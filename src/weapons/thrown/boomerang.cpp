@@ -17,7 +17,9 @@ constexpr float kSecondsPerTurn = 2;
 
 }  // namespace
 
-void Weapon_Boomerang::ReadLevel(int level) { bulletCount = LevelTables().Boomerang.targetConfig.at(level).bulletCount; }
+void Weapon_Boomerang::ReadLevel(int level) {
+  bulletCount = LevelTables().Boomerang.targetConfig.at(level).bulletCount;
+}
 
 void Weapon_Boomerang::ShootStep(int) {
   Throw(ThrowType::Boomerang, FromUp(Random().Int(0, 360)), HeroCenter());

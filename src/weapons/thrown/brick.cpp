@@ -18,7 +18,9 @@ constexpr int kMaxHitNumber = 5;
 
 }  // namespace
 
-void Weapon_Brick::ReadLevel(int level) { bulletCount = LevelTables().Brick.targetConfig.at(level).bulletCount; }
+void Weapon_Brick::ReadLevel(int level) {
+  bulletCount = LevelTables().Brick.targetConfig.at(level).bulletCount;
+}
 
 void Weapon_Brick::ShootStep(int) {
   Throw(ThrowType::Brick, FromUp(Random().Int(-kScatterDegrees, kScatterDegrees)), HeroCenter());

@@ -49,4 +49,6 @@ Routine CycleWeapon::Shoot() {
   }
 }
 
-bool CycleWeapon::IsPhaseOver(double beginTime) const { return !IsAtTopLevel() && HasPassed(continueTime, beginTime); }
+bool CycleWeapon::IsPhaseOver(double beginTime) const {
+  return !IsAtTopLevel() && HasPassed(continueTime, beginTime);
+}

@@ -86,7 +86,9 @@ void DrillFlyBehav::KeepInside(const Collider& edge) {
   if (Dot(position - onInnerFace, wall->inward) < 0) mDrillFlyObj->OnHitEdge(onInnerFace, wall->inward);
 }
 
-void Weapon_Drill::ReadLevel(int level) { bulletCount = LevelTables().Drill.targetConfig.at(level).bulletCount; }
+void Weapon_Drill::ReadLevel(int level) {
+  bulletCount = LevelTables().Drill.targetConfig.at(level).bulletCount;
+}
 
 Routine Weapon_Drill::Shoot() {
   Routine volley = CycleWeapon::Shoot();

@@ -24,7 +24,9 @@ void Weapon_Shield::Describe(Fields& fields) {
   fields("mShieldEeffScale", mShieldEeffScale);
 }
 
-void Weapon_Shield::Created() { GameResponse::Get().OnMonsterDeath.Add(this, &Weapon_Shield::OnMonsterDeath); }
+void Weapon_Shield::Created() {
+  GameResponse::Get().OnMonsterDeath.Add(this, &Weapon_Shield::OnMonsterDeath);
+}
 
 // The aura is centred on the hero, whichever hand holds it.
 void Weapon_Shield::InitHand(WeaponHand& hand, Node* _faceTarget) {

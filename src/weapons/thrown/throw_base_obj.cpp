@@ -28,7 +28,8 @@ void ThrowBaseObj::Hit(MonsterBase* monster) const {
 
 void ThrowBaseObj::Spin(float secondsPerTurn) {
   if (!rotateAnim) {
-    rotateAnim = TweenRotation(node(), 360, secondsPerTurn).From(0.0f).WithEase(Ease::Linear).Loops(kForever).Keep();
+    rotateAnim =
+        TweenRotation(node(), 360, secondsPerTurn).From(0.0f).WithEase(Ease::Linear).Loops(kForever).Keep();
   }
   rotateAnim.Restart();
 }

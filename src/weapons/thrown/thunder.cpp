@@ -22,7 +22,9 @@ constexpr size_t kMostResults = 50;
 
 void Weapon_Thunder::Created() { mMonsterLayerMask = LayerMask::Of("Monster"); }
 
-void Weapon_Thunder::ReadLevel(int level) { bulletCount = LevelTables().Thunder.targetConfig.at(level).bulletCount; }
+void Weapon_Thunder::ReadLevel(int level) {
+  bulletCount = LevelTables().Thunder.targetConfig.at(level).bulletCount;
+}
 
 void Weapon_Thunder::Query(Vec2 center, float radius) {
   OverlapCircle(center, radius, hitCollider, mMonsterLayerMask);
@@ -31,7 +33,8 @@ void Weapon_Thunder::Query(Vec2 center, float radius) {
 
 Routine Weapon_Thunder::Shoot() {
   mCatchMonsterList.clear();
-  Query(PlayerController::APlayerController()->ePosition, PlayerCamController::Instance()->viewSizeRadius - kViewMargin);
+  Query(PlayerController::APlayerController()->ePosition,
+        PlayerCamController::Instance()->viewSizeRadius - kViewMargin);
   for (const Collider* collider : hitCollider) {
     MonsterBase* monster = MonsterOf(*collider);
     if (monster && !monster->isDeath) mCatchMonsterList.push_back(monster);
@@ -43,7 +46,8 @@ Routine Weapon_Thunder::Shoot() {
 }
 
 void Weapon_Thunder::ShootStep(int) {
-  const Ref<MonsterBase>& struck = mCatchMonsterList[Random().Int(0, static_cast<int>(mCatchMonsterList.size()))];
+  const Ref<MonsterBase>& struck =
+      mCatchMonsterList[Random().Int(0, static_cast<int>(mCatchMonsterList.size()))];
   if (!struck) return;  // the wave has ended
   const Vec2 spot = struck->ePosition;
   Query(spot, kStrikeRadius);

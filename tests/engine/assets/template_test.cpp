@@ -126,7 +126,8 @@ TEST_F(TemplateTest, EveryFaultNamesItsFileAndLine) {
 
 TEST_F(TemplateTest, RequestsAnswerInALaterFrame) {
   WriteAsset("Note.txt", "hello");
-  WriteAsset("pack", "Index: {type: BundleManifest, bundles: {a: [b], b: [c, a]}}\nCub: {components: {Beast: }}");
+  WriteAsset("pack",
+             "Index: {type: BundleManifest, bundles: {a: [b], b: [c, a]}}\nCub: {components: {Beast: }}");
   const LoadRequest note("Note");
   const BundleRequest pack("file://" + platform.assetFolder + "/pack"), missing("file:///nowhere");
   EXPECT_EQ(note.Result(), nullptr);
@@ -135,7 +136,8 @@ TEST_F(TemplateTest, RequestsAnswerInALaterFrame) {
   EXPECT_EQ(missing.Result(), nullptr);
   ASSERT_TRUE(pack.Result());
   EXPECT_TRUE(AssetAs<Beast>(pack.Result()->Load("Cub")));
-  EXPECT_THAT(AssetAs<BundleManifest>(pack.Result()->Load("Index"))->AllDependenciesOf("a"), ElementsAre("b", "c"));
+  EXPECT_THAT(AssetAs<BundleManifest>(pack.Result()->Load("Index"))->AllDependenciesOf("a"),
+              ElementsAre("b", "c"));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ class SoundSourceTest : public WorldTest {
 };
 
 TEST_F(SoundSourceTest, PlaysForTheLengthOfItsClipInRealTimeAndLetsItRingOut) {
-  EXPECT_CALL(device, Play(testing::Field(&SoundFile::path, EndsWith("Sounds/beep.wav")), SoundLevel{1}, false));
+  EXPECT_CALL(device,
+              Play(testing::Field(&SoundFile::path, EndsWith("Sounds/beep.wav")), SoundLevel{1}, false));
   Time::SetScale(0);
   source->volume = 2;
   source->Play();

@@ -29,7 +29,8 @@ class Sensor : public Component {
 class PhysicsTest : public WorldTest {
  protected:
   PhysicsTest() {
-    WriteAsset("Config/Layers.yaml", "{type: Layers, names: [Default, Shot, Ghost], meets: {Default: [Default, Shot]}}");
+    WriteAsset("Config/Layers.yaml",
+               "{type: Layers, names: [Default, Shot, Ghost], meets: {Default: [Default, Shot]}}");
   }
 
   template <class Kind = CircleCollider>
@@ -94,7 +95,8 @@ TEST_F(PhysicsTest, TheGridFindsExactlyWhatBruteForceFinds) {
   RandomSource& random = Random();
   std::vector<Collider*> all;
   for (int i = 0; i < 300; ++i) {
-    Collider& collider = i % 3 ? static_cast<Collider&>(Place("c", {}, true)) : Place<BoxCollider>("b", {}, true);
+    Collider& collider =
+        i % 3 ? static_cast<Collider&>(Place("c", {}, true)) : Place<BoxCollider>("b", {}, true);
     collider.isTrigger = random.Int(0, 3) > 0;  // none has a body, so nothing is pushed
     collider.offset = random.InCircle();
     collider.node().layer = random.Int(0, 5) % 3;
@@ -112,7 +114,8 @@ TEST_F(PhysicsTest, TheGridFindsExactlyWhatBruteForceFinds) {
       std::set<const Collider*> expected;
       for (const Collider* b : all) {
         const bool meet = Layers::Current().MetBy(a->node().layer).Has(b->node().layer);
-        if (a != b && meet && (a->isTrigger || b->isTrigger) && Separation(a->WorldShape(), b->WorldShape())) {
+        if (a != b && meet && (a->isTrigger || b->isTrigger) &&
+            Separation(a->WorldShape(), b->WorldShape())) {
           expected.insert(b);
         }
       }

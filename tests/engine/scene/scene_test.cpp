@@ -67,7 +67,8 @@ TEST_F(SceneTest, HooksRunInOrderFromCopyToDestruction) {
   EXPECT_EQ(a.Get<HookProbe>()->partnerAtCreation, a.Get<HookProbe>()) << "all fields are bound beforehand";
 
   Step();
-  EXPECT_THAT(Heard(), ElementsAre("a Started", "b Started", "a Frame", "b Frame", "a LateFrame", "b LateFrame"));
+  EXPECT_THAT(Heard(),
+              ElementsAre("a Started", "b Started", "a Frame", "b Frame", "a LateFrame", "b LateFrame"));
 
   a.Get<HookProbe>()->SetEnabled(false);
   a.SetActive(false);
@@ -119,9 +120,9 @@ TEST_F(SceneTest, AFrameSurvivesDestructionAndExceptionsInItsMidst) {
     throw std::runtime_error(victim.node().name + "'s memory is still there");
   };
   Step();
-  EXPECT_THAT(Heard(), ElementsAre("killer Frame", "victim Disabled", "victim Deactivated", "victim Destroyed",
-                                   "killer Disabled", "killer Deactivated", "killer Destroyed", "bystander Frame",
-                                   "bystander LateFrame"));
+  EXPECT_THAT(Heard(), ElementsAre("killer Frame", "victim Disabled", "victim Deactivated",
+                                   "victim Destroyed", "killer Disabled", "killer Deactivated",
+                                   "killer Destroyed", "bystander Frame", "bystander LateFrame"));
   EXPECT_EQ(TheScene().NodeCount(), 2);
   expectedExceptions = 1;
 }
@@ -139,7 +140,8 @@ TEST_F(SceneTest, TheWorldStandsStillInTheBackgroundAndQuitsOnce) {
 }
 
 TEST_F(SceneTest, LoadingASceneKeepsOnlyPersistentRoots) {
-  WriteAsset("Next.yaml", "children: {x: {components: {HookProbe: {partner: ../y}}}, y: {components: {HookProbe: }}}");
+  WriteAsset("Next.yaml",
+             "children: {x: {components: {HookProbe: {partner: ../y}}}, y: {components: {HookProbe: }}}");
   const Ref<Node> passing = &Node::Create("passing");
   Node::Create("manager").MakePersistent();
 

@@ -71,8 +71,9 @@ AtlasFile::Entry Place(const SpriteImage& sprite, const stbrp_rect& cell, Bitmap
 PackedAtlas PackAtlas(const std::string& name, const std::vector<SpriteImage>& sprites, int largestPage) {
   Cells waiting;
   for (const SpriteImage& sprite : sprites) {
-    waiting.push_back(
-        {.id = int(waiting.size()), .w = CellSide(sprite.bitmap.Width()), .h = CellSide(sprite.bitmap.Height())});
+    waiting.push_back({.id = int(waiting.size()),
+                       .w = CellSide(sprite.bitmap.Width()),
+                       .h = CellSide(sprite.bitmap.Height())});
   }
 
   PackedAtlas atlas;
@@ -81,7 +82,8 @@ PackedAtlas PackAtlas(const std::string& name, const std::vector<SpriteImage>& s
     const Cells cells = FillPage(waiting, largestPage / kBlock);
     Bitmap& page = atlas.pages.emplace_back(PageAround(cells));
     atlas.file.pages.push_back({fmt::format("{}.{}.png", name, index), page.Width(), page.Height()});
-    for (const stbrp_rect& cell : cells) atlas.file.sprites[cell.id] = Place(sprites[cell.id], cell, page, index);
+    for (const stbrp_rect& cell : cells)
+      atlas.file.sprites[cell.id] = Place(sprites[cell.id], cell, page, index);
   }
   return atlas;
 }

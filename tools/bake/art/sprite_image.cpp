@@ -20,11 +20,12 @@ class Drawing {
  public:
   Drawing(const SvgSprite& sprite, SvgBox view, int width, int height)
       : sprite(sprite), viewport{0, 0, double(width), double(height)} {
-    const std::string text = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" )"
-        R"(preserveAspectRatio="none">{}</svg>)",
-        width, height, view.left, view.top, view.width, view.height, sprite.markup);
-    handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+    const std::string text =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" )"
+                    R"(preserveAspectRatio="none">{}</svg>)",
+                    width, height, view.left, view.top, view.width, view.height, sprite.markup);
+    handle.reset(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
     ThrowOnError();
   }
 
@@ -88,10 +89,12 @@ SpriteImage RenderTrimmed(const SvgSprite& sprite) {
   for (int margin = kFirstMargin;; margin *= 4) {
     const TexelRect canvas = Grown(expected, margin);
     RequireFit(sprite, canvas.width, canvas.height, 2 * kLargestSprite);
-    const Bitmap bitmap = Drawing(sprite, ToBox(canvas, sprite.density), canvas.width, canvas.height).Render();
+    const Bitmap bitmap =
+        Drawing(sprite, ToBox(canvas, sprite.density), canvas.width, canvas.height).Render();
     const TexelRect ink = bitmap.Ink();
     if (ink.width == 0) throw BakeError(sprite.file, sprite.line, "'" + sprite.name + "' draws nothing");
-    if (ink.x == 0 || ink.y == 0 || ink.x + ink.width == canvas.width || ink.y + ink.height == canvas.height) {
+    if (ink.x == 0 || ink.y == 0 || ink.x + ink.width == canvas.width ||
+        ink.y + ink.height == canvas.height) {
       continue;
     }
 

@@ -65,14 +65,17 @@ void Schedules(const WaveConfig_Time& waves) {
 
 void Bosses(const BossConfig& bosses) {
   for (const BossSpawnWaveType& row : bosses.waveTypeSpawnList) {
-    Require(bosses.bossIdDic.Contains(row.bossId) && bosses.bossIdDic[row.bossId], "there is no boss {}", row.bossId);
+    Require(bosses.bossIdDic.Contains(row.bossId) && bosses.bossIdDic[row.bossId], "there is no boss {}",
+            row.bossId);
   }
   std::vector<int> summons = {bosses.octopusLaserData.BossSkill.summonLaster.ID,
                               bosses.summonLaserData.BossSkill.SummonNorMonster.ID,
                               bosses.summonLaserData.BossSkill.AroundSummonMonster.ID};
-  for (const ID_Num& kind : bosses.poisonWizardData.BossSkill.summonMonster.iD_NumList) summons.push_back(kind.id);
+  for (const ID_Num& kind : bosses.poisonWizardData.BossSkill.summonMonster.iD_NumList)
+    summons.push_back(kind.id);
   const MonsterConfig& monsters = Indexed<MonsterConfig>();
-  for (const int id : summons) Require(monsters.WaveDictionary.Contains(id), "there is no monster {} to summon", id);
+  for (const int id : summons)
+    Require(monsters.WaveDictionary.Contains(id), "there is no monster {} to summon", id);
 }
 
 void Weapons(const WeaponConfig& weapons) {

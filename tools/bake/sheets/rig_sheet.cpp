@@ -39,7 +39,8 @@ class Figure {
  public:
   Figure(const Path& content, const RigFile& rig)
       : sprites(RasteriseAtlas(content, rig.atlas.Text(), [&](const std::string& name) {
-          return std::ranges::any_of(rig.bones, [&](const auto& bone) { return bone.sprite && bone.sprite->Text() == name; });
+          return std::ranges::any_of(
+              rig.bones, [&](const auto& bone) { return bone.sprite && bone.sprite->Text() == name; });
         })) {
     for (size_t index = 0; index < rig.bones.size(); ++index) {
       const RigFile::Bone& bone = rig.bones[index];
@@ -57,7 +58,8 @@ class Figure {
         if (pose[bone].tint.a <= 0) continue;
         const auto [left, top, width, height] = sprite->box;
         for (int corner = 0; corner < 4; ++corner) {
-          const Vec2 point = pose[bone].matrix.Point({corner % 2 ? left + width : left, corner / 2 ? top + height : top});
+          const Vec2 point =
+              pose[bone].matrix.Point({corner % 2 ? left + width : left, corner / 2 ? top + height : top});
           low = glm::min(low, point);
           high = glm::max(high, point);
         }

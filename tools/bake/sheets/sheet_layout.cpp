@@ -88,7 +88,8 @@ Bitmap DrawSheet(const std::vector<SheetCell>& cells, const SheetOptions& option
   Bitmap sheet(width, height);
   const Painter painter = sheet.Paint();
   const uint32_t ground = ParseColour(options.ground);
-  const double red = (ground >> 16) / 255.0, green = (ground >> 8 & 255) / 255.0, blue = (ground & 255) / 255.0;
+  const double red = (ground >> 16) / 255.0, green = (ground >> 8 & 255) / 255.0,
+               blue = (ground & 255) / 255.0;
   cairo_set_source_rgb(painter.get(), red, green, blue);
   cairo_paint(painter.get());
 

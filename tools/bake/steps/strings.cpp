@@ -9,9 +9,9 @@ namespace {
 using enum LanguageName;
 
 const std::map<std::string, LanguageName> kLanguageOfFile{
-    {"en", c_english},    {"zh_CN", c_chs},    {"zh_TW", c_cht},  {"ja", c_japanese},   {"ko", c_korean}, {"th", c_thai},
-    {"vi", c_vietnamese}, {"id", c_indonesia}, {"es", c_spanish}, {"pt", c_portuguese}, {"fr", c_french}, {"ru", c_russian},
-    {"de", c_german}};
+    {"en", c_english}, {"zh_CN", c_chs},     {"zh_TW", c_cht},    {"ja", c_japanese}, {"ko", c_korean},
+    {"th", c_thai},    {"vi", c_vietnamese}, {"id", c_indonesia}, {"es", c_spanish},  {"pt", c_portuguese},
+    {"fr", c_french},  {"ru", c_russian},    {"de", c_german}};
 
 template <class Action>
 void ForEachText(const Path& file, Action action) {
@@ -54,7 +54,8 @@ table::Table ReadTexts(const Path& english, const Paths& files) {
 void PlanStrings(Plan& plan) {
   const Paths files = FilesBelow(plan.Content("strings"), ".yaml");
   if (files.empty()) return;
-  plan.BakedBy({"tools/bake/steps/strings.cpp", "src/data/text/string_table.cpp", "src/data/text/string_table.h"});
+  plan.BakedBy(
+      {"tools/bake/steps/strings.cpp", "src/data/text/string_table.cpp", "src/data/text/string_table.h"});
   plan.Add({"Config.bytes", files, [files, english = plan.Content("strings/en.yaml")](JobOutput& output) {
               output.Write("Config.bytes", ReadTexts(english, files).Serialize());
             }});

@@ -41,7 +41,8 @@ void Panel_BattleWindow::PanelInit() {
   WorldLocal<Ref<Panel_BattleWindow>>() = this;
   leftBtn->onClick.Add(this, &Panel_BattleWindow::OnClickLeftBtn);
   rightBtn->onClick.Add(this, &Panel_BattleWindow::OnClickRightBtn);
-  EventDispatcher::Instance()->AddEvent(EventNameDataBase::LevelStart, this, &Panel_BattleWindow::OnLevelStart);
+  EventDispatcher::Instance()->AddEvent(EventNameDataBase::LevelStart, this,
+                                        &Panel_BattleWindow::OnLevelStart);
   EventDispatcher::Instance()->AddEvent(EventNameDataBase::LevelEnd, this, &Panel_BattleWindow::OnLevelEnd);
   continueGameButton->onClick.Add(this, &Panel_BattleWindow::OnClickContinueGame);
   newGameButton->onClick.Add(this, &Panel_BattleWindow::OnClickNewGame);
@@ -57,7 +58,9 @@ void Panel_BattleWindow::OnBeforeShow() {
   EventMgr::SendBtnClickEvent(BtnClickType::Page_Battle);
 }
 
-void Panel_BattleWindow::SortAbove(UICanvas& canvas) const { canvas.sortingOrder = selfCanvas->sortingOrder + 1; }
+void Panel_BattleWindow::SortAbove(UICanvas& canvas) const {
+  canvas.sortingOrder = selfCanvas->sortingOrder + 1;
+}
 
 // Choosing a map
 

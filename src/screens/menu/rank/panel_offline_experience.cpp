@@ -14,7 +14,8 @@
 #include "screens/run/ad_offers.h"
 #include "services/analytics/event_mgr.h"
 
-REGISTER_WINDOW(Panel_OfflineExperience, "UI/Prefabs/Pop_UpWindow/Panel_OfflineExperience/Panel_OfflineExperience");
+REGISTER_WINDOW(Panel_OfflineExperience,
+                "UI/Prefabs/Pop_UpWindow/Panel_OfflineExperience/Panel_OfflineExperience");
 
 namespace {
 

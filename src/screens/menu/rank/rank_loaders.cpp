@@ -36,7 +36,8 @@ void RankExperienceLoader::SetData(int nowEx, int needEx) {
 
 void RankExperienceLoader::SetData(int nowEx, int needEx, int time) {
   barequence.Discard();
-  if (!IsProgress(nowEx, needEx)) return Debuger::LogWarning("Rank界面经验条接收值错误！{0},{1}", nowEx, needEx);
+  if (!IsProgress(nowEx, needEx))
+    return Debuger::LogWarning("Rank界面经验条接收值错误！{0},{1}", nowEx, needEx);
 
   const float share = ShowNumbers(nowEx, needEx);
   const float speed = experienceLoaderFillSpeed;
@@ -64,7 +65,8 @@ void RankValueLoader::Describe(Fields& fields) {
 
 void RankValueLoader::SetData(std::optional<std::string_view> nameKey, std::optional<std::string_view> text) {
   if (!nameKey || !text) {
-    return Debuger::LogWarning("Rank界面Blood、Attack等值的装载器设置值错误！{0},{1}", nameKey.value_or(""), text.value_or(""));
+    return Debuger::LogWarning("Rank界面Blood、Attack等值的装载器设置值错误！{0},{1}", nameKey.value_or(""),
+                               text.value_or(""));
   }
   name->SetText(LocalizationMgr::GetString(*nameKey));
   value->SetText(*text);

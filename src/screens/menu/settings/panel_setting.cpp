@@ -17,8 +17,10 @@ void Panel_Setting::Describe(Fields& fields) {
 }
 
 void Panel_Setting::PanelInit() {
-  KX_UIEventListener::Get(mTermsOfServiceBtn.Get())->onClick.Add(this, &Panel_Setting::OnClickTermsOfServiceBtn);
-  KX_UIEventListener::Get(mPrivacyPolicyBtn.Get())->onClick.Add(this, &Panel_Setting::OnClickPrivacyPolicyBtn);
+  KX_UIEventListener::Get(mTermsOfServiceBtn.Get())
+      ->onClick.Add(this, &Panel_Setting::OnClickTermsOfServiceBtn);
+  KX_UIEventListener::Get(mPrivacyPolicyBtn.Get())
+      ->onClick.Add(this, &Panel_Setting::OnClickPrivacyPolicyBtn);
 }
 
 void Panel_Setting::OnBeforeShow() {

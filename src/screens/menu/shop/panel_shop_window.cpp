@@ -21,8 +21,8 @@ namespace {
 // Whether the free claim has been made, and its calendar day is not yet over.
 bool IsClaimedToday(const BaseDailyAdData& record, int64_t now) {
   const auto claim = ReadStamp(record.beginFreeFirstTime);
-  return claim &&
-         !GameUtil::IsOverDays(GameUtil::GetDateTimeFromTimestamp(*claim), GameUtil::GetDateTimeFromTimestamp(now));
+  return claim && !GameUtil::IsOverDays(GameUtil::GetDateTimeFromTimestamp(*claim),
+                                        GameUtil::GetDateTimeFromTimestamp(now));
 }
 
 // 0 when there is none. A clock that was set back makes it longer.
@@ -60,7 +60,8 @@ void Panel_ShopWindow::PanelInit() {
 }
 
 void Panel_ShopWindow::OnPanelInitEnd() {
-  if (GameUtil::IsiPhoneX_New()) topRoot->SetAnchoredPosition(topRoot->AnchoredPosition() - Vec2(0, kNotchInset));
+  if (GameUtil::IsiPhoneX_New())
+    topRoot->SetAnchoredPosition(topRoot->AnchoredPosition() - Vec2(0, kNotchInset));
   CheckStates();
 }
 
