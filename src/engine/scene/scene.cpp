@@ -51,14 +51,28 @@ void Scene::RunStarted() {
   unstarted.clear();
 }
 
+// A switch rather than a table of member pointers: g++ 12 at -O1 with the sanitizers calls the wrong
+// virtual through a constant table of them.
+void Scene::Call(Component& component, Component::Hook hook) {
+  switch (hook) {
+    case Component::kFrame:
+      return component.Frame();
+    case Component::kLateFrame:
+      return component.LateFrame();
+    case Component::kGui:
+      return component.Gui();
+    case Component::kTriggerStayed:
+      break;
+  }
+}
+
 void Scene::Tick(Component::Hook hook) {
-  constexpr void (Component::*kHooks[])() = {&Component::Frame, &Component::LateFrame, &Component::Gui};
   std::vector<Component*>& list = ticking[hook];
 
   // What enters play during the pass waits for the next. Gaps are closed on the way.
   size_t kept = 0;
   for (size_t i = 0, due = list.size(); i < list.size(); ++i) {
-    if (i < due && list[i]) Guarded([&] { (list[i]->*kHooks[hook])(); });
+    if (i < due && list[i]) Guarded([&] { Call(*list[i], hook); });
     Component* component = std::exchange(list[i], nullptr);
     if (!component) continue;
     component->tickIndex[hook] = component->Uses(hook) ? static_cast<int>(kept) : -1;

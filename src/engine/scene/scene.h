@@ -47,6 +47,7 @@ class Scene {
   void EnterPlay(Component& component);
   void LeavePlay(Component& component);
   void Tick(Component::Hook hook);
+  static void Call(Component& component, Component::Hook hook);
   std::vector<Ref<Component>> CreatedComponents() const;
   void Release(Node& node);
 

@@ -55,6 +55,7 @@ DesktopWindow::DesktopWindow(std::optional<Vec2> size)
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window) context.reset(SDL_GL_CreateContext(window.get()));
   if (!context) throw FatalError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+  KeepDriverLoaded();
 
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();  // or an input method would swallow the movement keys

@@ -30,6 +30,7 @@ struct OffscreenDevice::Context {
     Require(window != nullptr);
     gl.reset(SDL_GL_CreateContext(window.get()));
     Require(gl != nullptr);
+    KeepDriverLoaded();
   }
 
   OffscreenVideo video;
