@@ -56,13 +56,23 @@ Json Pickups(const Session&) {
   return count;
 }
 
+// The boss pool keeps every copy that it has made below one node, in play or not.
+int CopiesOf(const MonsterBase& boss) {
+  const auto isCopy = [&](const Node* node) {
+    const auto* other = node->Get<MonsterBase>();
+    return other && other->id == boss.id;
+  };
+  return static_cast<int>(std::ranges::count_if(boss.node().Parent()->Children(), isCopy));
+}
+
 Json Boss(const Session&) {
   for (const MonsterBase* monster : MonsterSpawn::Instance()->AllMonsterDict) {
     if (!monster->IsBoss || monster->isDeath) continue;
     const auto* machine = dynamic_cast<const FSMOwner*>(monster);
     return {{"class", monster->ClassName()},
             {"life", Rounded(monster->blood)},
-            {"state", machine ? machine->stateName : "none"}};
+            {"state", machine ? machine->stateName : "none"},
+            {"copies", CopiesOf(*monster)}};
   }
   return nullptr;
 }
