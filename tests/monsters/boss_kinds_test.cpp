@@ -205,8 +205,16 @@ TEST_F(BossTest, GlobsLandInARingHurtAtIntervalsAndStartCleanWhenReused) {
   wizard.fsm->ChangeState(Boss_PoisonWizardEnum::throwPoison);
   const std::vector<MonsterToxin_PW*> globs = InPlay<MonsterToxin_PW>();
   ASSERT_THAT(globs, SizeIs(skill.throwNum));
+  RunFor(0.5f);
+  for (const MonsterToxin_PW* glob : globs) {
+    EXPECT_TRUE(glob->landingMark->IsActive());
+    EXPECT_LT(Distance(glob->landingMark->Position(), glob->aim), 0.01f);
+  }
   ASSERT_TRUE(RunUntil([&] { return globs[0]->toxinBoom->IsActive(); }));
-  for (const MonsterToxin_PW* glob : globs) EXPECT_LT(Distance(glob->node().Position(), glob->aim), 1);
+  for (const MonsterToxin_PW* glob : globs) {
+    EXPECT_LT(Distance(glob->node().Position(), glob->aim), 1);
+    EXPECT_FALSE(glob->landingMark->IsActive());
+  }
   RunFor(globs[0]->attackCoolTimeMax * 1.5f);
   EXPECT_FLOAT_EQ(LifeLost(), 2 * skill.ToxinValue);
 

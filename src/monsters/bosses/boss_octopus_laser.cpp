@@ -1,5 +1,6 @@
 #include "monsters/bosses/boss_octopus_laser.h"
 
+#include "battle/effects/game_eff_controller.h"
 #include "data/config/boss_config.h"
 #include "engine/engine.h"
 #include "framework/routines/routine_ctr.h"
@@ -11,9 +12,18 @@ REGISTER_COMPONENT(Boss_OctopusLaser);
 namespace {
 
 constexpr float kStaticFieldSeconds = 2;
+constexpr std::string_view kSlowedEffect = "静电减速";
 
 void SetPlayerSpeed(float factor) {
   if (const Ref<PlayerController> player = PlayerController::APlayerController()) player->speedMul = factor;
+}
+
+// A slow that nothing shows would feel like a stuck stick.
+void ShowSlowed(int seconds) {
+  if (const Ref<PlayerController> player = PlayerController::APlayerController()) {
+    GameEffController::Instance()->PlayFollowParticleEff(*player->bodyCenter, kSlowedEffect, seconds,
+                                                         GameSortLayerType::SceneEffect);
+  }
 }
 
 class Boss_OctopusLaser_Follow : public Boss_Follow<Boss_OctopusLaser> {
@@ -58,6 +68,7 @@ class Boss_OctopusLaser_StaticForce : public Boss_TimedSkill<Boss_OctopusLaser, 
  protected:
   void Cast() override {
     SetPlayerSpeed(static_cast<float>(skill.slowDownPerecent) * 0.01f);
+    ShowSlowed(skill.slowDownTime);
     RoutineCtr::DelayDoAction(static_cast<float>(skill.slowDownTime), [] { SetPlayerSpeed(1); });
   }
 };

@@ -22,6 +22,7 @@ void MonsterToxin_PW::Describe(Fields& fields) {
   fields("toxinCollider", toxinCollider);
   fields("toxinBullet", toxinBullet);
   fields("toxinBoom", toxinBoom);
+  fields("landingMark", landingMark);
 }
 
 void MonsterToxin_PW::Created() {
@@ -47,6 +48,12 @@ void MonsterToxin_PW::SetData(float _attackValue, const Curve& _animationCurve, 
   ShootFlyToxin();
 }
 
+void MonsterToxin_PW::ShowLandingMark(bool isShown) {
+  if (!landingMark) return;
+  landingMark->SetActive(isShown);
+  if (isShown) landingMark->SetPosition(aim);
+}
+
 void MonsterToxin_PW::ShootFlyToxin() {
   toxinBullet->SetActive(true);
   StartRoutine(Fly());
@@ -59,6 +66,7 @@ Routine MonsterToxin_PW::Fly() {
         dir * speed + Vec2(0, animationCurve.At(disStart > 0 ? moveDis / disStart : 1) * hight);
     node().Move(velocity * Time::Delta());
     toxinBullet->SetRight(velocity);
+    ShowLandingMark(true);  // the glob carries its mark, which must stay on the aim
     if (disStart - moveDis < kLandingDistance) break;
     co_yield NextFrame();
   }
@@ -66,6 +74,7 @@ Routine MonsterToxin_PW::Fly() {
 }
 
 void MonsterToxin_PW::Land() {
+  ShowLandingMark(false);
   toxinBullet->SetActive(false);
   toxinBoom->SetActive(true);
   GameEffController::Instance()->PlayParticleEff(kPuddleEffect, node().Position(), static_cast<int>(lifeTime),
@@ -94,4 +103,5 @@ void MonsterToxin_PW::ReturnToPool() {
   ObjectPoolController::Instance()->RecycleMonsterToxin_PW(*this);
   toxinBullet->SetActive(false);
   toxinBoom->SetActive(false);
+  ShowLandingMark(false);
 }

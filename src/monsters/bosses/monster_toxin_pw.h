@@ -5,7 +5,7 @@
 #include "engine/time/curve.h"
 
 // The poison wizard's pooled glob. It is harmless while it flies in its arc, then lies as a puddle that
-// hurts at intervals while the hero stands in it.
+// hurts at intervals while the hero stands in it. Where it will land is marked on the ground meanwhile.
 class MonsterToxin_PW : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -30,6 +30,7 @@ class MonsterToxin_PW : public Component {
   Ref<Collider> toxinCollider;
   Ref<Node> toxinBullet;  // the glob
   Ref<Node> toxinBoom;    // what shows once it has landed
+  Ref<Node> landingMark;  // none, or a child that stays on the aim while the glob flies
 
  protected:
   void Created() override;
@@ -41,4 +42,5 @@ class MonsterToxin_PW : public Component {
   void Land();
   Routine DryUp();
   void ReturnToPool();
+  void ShowLandingMark(bool isShown);
 };

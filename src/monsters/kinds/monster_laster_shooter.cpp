@@ -39,11 +39,14 @@ class Monster_LasterShooter_AimAndShoot : public MonsterState<Monster_LasterShoo
   void OnEnd() override { user->laster->TurnOff(); }
 
  private:
+  // Without a hero it goes by the distance that it last saw.
   void ShootCallBack() {
-    const float dis = Length(user->ToPlayer());
+    if (PlayerController::APlayerController()) dis = Length(user->ToPlayer());
     if (dis <= user->runAwayDis) user->fsm->ChangeState(Monster_LasterShooterState::runAway);
     if (dis >= user->shootDis) user->fsm->ChangeState(Monster_LasterShooterState::follow);
   }
+
+  float dis = 0;
 };
 
 // Backs away, still facing the hero.
