@@ -1,8 +1,12 @@
 #include <set>
 
+#include "battle/battle_windows.h"
 #include "battle/run/card_controller.h"
 #include "data/backpack_controller.h"
+#include "data/config/player_config.h"
 #include "engine/graphics/sprite_view.h"
+#include "screens/run/choose_loader.h"
+#include "screens/run/panel_buff_choose.h"
 #include "weapons/vice_weapon.h"
 #include "weapons/weapon_test.h"
 
@@ -21,39 +25,54 @@ TEST_F(SlotsTest, EveryWeaponHurtsACrowdAndMoreSoAtTheTopLevel) {
     float damageBefore = 0;
     for (const int level : {0, WeaponBase::MaxWeaponLevel}) {
       ClearField();
-      std::vector<MonsterBase*> crowd;
-      for (const float radius : {4.0f, 7.5f, 10.0f}) {
-        for (int degrees = 0; degrees < 360; degrees += 30)
-          crowd.push_back(&Dummy(DirectionAt(degrees) * radius));
-      }
       Give(type, level);
-      RunFor(3);
-
-      float damage = 0;
-      for (const MonsterBase* dummy : crowd) damage += DamageTo(*dummy);
+      const float damage = DamageToACrowd(4);
       EXPECT_GT(damage, damageBefore) << "level " << level;
       damageBefore = damage;
     }
   }
 }
 
-TEST_F(SlotsTest, ASavedRunContinuesWithItsSixWeapons) {
-  const std::vector<std::pair<WeaponType, int>> saved = {{Fire, 2},   {Gear, 5},    {Knift, 5},
-                                                         {Shield, 5}, {Gatling, 0}, {FireBottle, 3}};
-  for (const auto& [type, level] : saved) Give(type, level);
+// Between them the saves hold every kind, and every level.
+TEST_F(SlotsTest, ASavedRunContinuesWithItsSixWeaponsAndAllOfThemFight) {
+  using Save = std::vector<std::pair<WeaponType, int>>;
+  const Save saves[] = {
+      {{Pistol, 0}, {ShotGun, 1}, {SMG, 2}, {MSR, 3}, {Fire, 4}, {Rocket, 5}},
+      {{CrossBow, 5}, {Gatling, 4}, {FireBottle, 3}, {Gear, 2}, {Knift, 1}, {Shield, 0}},
+      {{Thunder, 0}, {Boomerang, 1}, {Brick, 2}, {Drill, 3}, {Gear, 5}, {Knift, 5}},
+      {{Fire, 2}, {Shield, 5}, {Drill, 5}, {Brick, 5}, {Boomerang, 5}, {Thunder, 5}},
+  };
+  for (const Save& saved : saves) {
+    SCOPED_TRACE(EnumName(saved[0].first));
+    ClearField();
+    for (const auto& [type, level] : saved) Give(type, level);
+    BackPackController::Instance()->BackPackSave();
+    RunFor(1.5f);
+    Restart();
+    ContinueQuietRun();
+
+    Save carried;
+    for (const auto& weapon : Slots().totalWeapons)
+      carried.emplace_back(weapon->CurWeaponType(), weapon->WeaponLevel());
+    ASSERT_EQ(carried, saved);
+    EXPECT_EQ(Hero().viceWeapon->node().IsActive(),
+              std::ranges::count(saved, Fire, &Save::value_type::first) > 0);
+
+    for (const auto& weapon : Slots().totalWeapons) {
+      SCOPED_TRACE(EnumName(weapon->CurWeaponType()));
+      Slots().SetWeaponEnable(false);
+      weapon->SetWeaponEnable(true);
+      EXPECT_GT(DamageToACrowd(4), 0);
+    }
+  }
+}
+
+TEST_F(SlotsTest, TopLevelBladesAreOutRightAfterASavedRunContinues) {
+  Give(Gear, 5);
   BackPackController::Instance()->BackPackSave();
-  RunFor(1.5f);
   Restart();
   ContinueRun();
-  RunFor(1);
-
-  std::vector<std::pair<WeaponType, int>> carried;
-  for (const auto& weapon : Slots().totalWeapons)
-    carried.emplace_back(weapon->CurWeaponType(), weapon->WeaponLevel());
-  EXPECT_EQ(carried, saved);
   EXPECT_EQ(std::ssize(Flying(ThrowType::Gear)), Levels().Gear.targetConfig[5].gearCount);
-  EXPECT_TRUE(Hero().viceWeapon->node().IsActive());
-
   Slots().ClearWeapon();
   EXPECT_FALSE(Hero().viceWeapon->node().IsActive());
 }
@@ -70,6 +89,58 @@ TEST_F(SlotsTest, TakingCardsUntilNoneIsLeftEndsWithSixWeaponsAtTheTopLevel) {
     for (const auto& weapon : Slots().totalWeapons)
       EXPECT_EQ(weapon->WeaponLevel(), WeaponBase::MaxWeaponLevel);
   }
+}
+
+// Every offered kind is taken to its top level through the cards, and every card gives what it shows.
+TEST_F(SlotsTest, EveryCardThatCanBeDealtWorks) {
+  CardController& cards = *CardController::Instance();
+  BackPackController& backpack = *BackPackController::Instance();
+  const int top = ConfigController::Instance()->playerDataConfig->Maxlevel;
+  const auto gains = [&] {
+    int total = 0;
+    for (const WeaponData& weapon : backpack.weapons) total += weapon.level + 1;
+    for (const BuffData& buff : backpack.buffs) total += buff.level;
+    return total;
+  };
+  // Each stat or held weapon below the top, and each new weapon while there is room, is one card.
+  const auto offers = [&] {
+    int count = 0;
+    for (const WeaponData& weapon : backpack.weapons) count += weapon.level < top;
+    for (const BuffData& buff : backpack.buffs) count += buff.level < top;
+    if (!backpack.IsWeaponFull()) count += std::ssize(cards.filter) - std::ssize(backpack.weapons);
+    return count;
+  };
+  const auto held = [&] {
+    std::vector<std::pair<WeaponType, int>> kinds;
+    for (const WeaponData& weapon : backpack.weapons) kinds.emplace_back(weapon.type, weapon.level);
+    return kinds;
+  };
+
+  // The player takes the first, second or third card of a deal by turns.
+  std::set<WeaponType> toppedOut;
+  for (int run = 0, deal = 0; run < 40 && toppedOut.size() < cards.filter.size(); ++run) {
+    LeaveRun();
+    StartQuietRun();
+    ClearField();
+    Dummy({6, 0});
+    for (int before = gains(), dealt = std::min(offers(), 3); cards.ChooseCard(false);
+         before = gains(), dealt = std::min(offers(), 3), ++deal) {
+      CardWindow().chooseButtonList[deal % dealt]->onGetAction();
+      EXPECT_EQ(gains(), before + 1);
+      std::vector<std::pair<WeaponType, int>> inSlots;
+      for (const auto& weapon : Slots().totalWeapons)
+        inSlots.emplace_back(weapon->CurWeaponType(), weapon->WeaponLevel());
+      ASSERT_EQ(inSlots, held());
+      RunFor(0.3f);
+    }
+    EXPECT_EQ(offers(), 0);
+    ASSERT_EQ(Slots().totalWeapons.size(), WeaponController::kSlotCount);
+    for (const auto& [type, level] : held()) {
+      EXPECT_EQ(level, top);
+      toppedOut.insert(type);
+    }
+  }
+  EXPECT_EQ(toppedOut, std::set(cards.filter.begin(), cards.filter.end()));
 }
 
 TEST_F(SlotsTest, EachPickUpMovesAllWeaponsToTheNextLayoutUpToSix) {

@@ -1,6 +1,8 @@
 #include "weapons/weapon_test.h"
 
+#include "battle/boxes/break_able_item_controller.h"
 #include "battle/run/battle_controller.h"
+#include "battle/spawning/monster_factory.h"
 #include "battle/spawning/monster_spawn.h"
 #include "data/backpack_controller.h"
 
@@ -35,6 +37,19 @@ WeaponBase& WeaponTest::Give(WeaponType type, int level) {
 
 void WeaponTest::ClearField() {
   BackPackController::Instance()->ResetBackPack();
+  ClearMonsters();
+}
+
+void WeaponTest::ContinueQuietRun() {
+  ContinueRun();
+  MonsterSpawn::Instance()->monsterFactory->TurnOff();
+  MonsterSpawn::Instance()->TurnOffSpawn();
+  BreakAbleItemController::Instance()->secondPercent = 0;
+  Hero().dodge = 101;
+  ClearMonsters();
+}
+
+void WeaponTest::ClearMonsters() {
   const MonsterRegistry& registry = MonsterSpawn::Instance()->AllMonsterDict;
   for (MonsterBase* monster : std::vector(registry.begin(), registry.end())) monster->node().SetActive(false);
   Step();
@@ -45,6 +60,26 @@ MonsterBase& WeaponTest::Dummy(Vec2 offset) {
   MonsterBase& dummy = Spawn(kChaserId, Hero().eBodyCenterPostion + offset);
   dummy.blood = kDummyLife;
   return dummy;
+}
+
+float WeaponTest::DamageToACrowd(float seconds) {
+  std::vector<MonsterBase*> crowd;
+  for (const float radius : {6.0f, 10.0f, 14.0f}) {
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+      MonsterBase& monster = Dummy(DirectionAt(static_cast<float>(degrees)) * radius);
+      monster.RemoveLimit();
+      crowd.push_back(&monster);
+    }
+  }
+  RunFor(seconds);
+
+  float damage = 0;
+  for (MonsterBase* monster : crowd) {
+    damage += DamageTo(*monster);
+    monster->node().SetActive(false);
+  }
+  BattleController::Instance()->ForceRecycle();
+  return damage;
 }
 
 void WeaponTest::EndWave() { BattleController::Instance()->OnWaveEnd(); }

@@ -23,11 +23,18 @@ class WeaponTest : public GameTest {
   WeaponBase& Give(WeaponType type, int level = 0);
   // No weapons, no monsters, nothing in flight.
   void ClearField();
+  // The saved run, with its weapons but nothing else on the field, and nothing coming.
+  void ContinueQuietRun();
   // A monster that neither walks nor dies, that far from the middle of the hero.
   MonsterBase& Dummy(Vec2 offset);
+  // What rings of monsters that close in on the hero, and never die, take in that time. They leave after.
+  float DamageToACrowd(float seconds);
   // As a defeat and a revive do.
   void EndWave();
   void StartWave();
+
+  // And whatever is in flight.
+  void ClearMonsters();
 
   static float DamageTo(const MonsterBase& dummy) { return kDummyLife - dummy.blood; }
   static int HitsOn(const MonsterBase& dummy, float each) { return std::lround(DamageTo(dummy) / each); }

@@ -35,7 +35,11 @@ void BoomerangFlyObj::Throw(WeaponBase& weapon, Vec2 direction, Vec2 position) {
 void BoomerangFlyObj::Frame() {
   mTimeAdd += Time::Delta();
   node().SetPosition(throwPos + throwDir * kFlight.DistanceAt(mTimeAdd));
-  if (mTimeAdd >= kFlightSeconds) Recycle();
+  if (mTimeAdd < kFlightSeconds) return;
+  // It only vanishes where it is: the next throw puts it back in place.
+  isUsing = false;
+  node().SetActive(false);
+  mTimeAdd = 0;
 }
 
 void BoomerangFlyObj::TriggerEntered(Collider& other) { Hit(MonsterOf(other)); }

@@ -29,6 +29,7 @@ void Weapon_Brick::ShootStep(int) {
 
 void BrickFlyObj::Throw(WeaponBase& weapon, Vec2 direction, Vec2 position) {
   ThrowBaseObj::Throw(weapon, direction, position);
+  node().SetRotation(0);
   V_runtimeSpeedX = direction.x / direction.y * kRise.StartSpeed();
   runTime2Hide = 0;
   runtimeHitNumber = 0;

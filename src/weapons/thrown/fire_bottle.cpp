@@ -95,7 +95,12 @@ void ThrowLandFireObj::TriggerEntered(Collider& other) {
   MonsterBase* monster = MonsterOf(other);
   if (!monster) return;
   TriggerFire(*monster);
-  hurtObjs.push_back({&other, Time::Now()});
+  const auto visit = std::ranges::find(hurtObjs, &other, &Visit::body);
+  if (visit != hurtObjs.end()) {
+    visit->checkTime = Time::Now();
+  } else {
+    hurtObjs.push_back({&other, Time::Now()});
+  }
 }
 
 void ThrowLandFireObj::TriggerStayed(Collider& other) {

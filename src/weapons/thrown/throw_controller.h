@@ -33,6 +33,8 @@ struct ThrowData_Runtime {
 // The pools of everything that is thrown. It owns the objects for good; weapons only borrow them.
 class ThrowController : public SceneSingleton<ThrowController> {
  public:
+  static constexpr int bulletCachedCount = 50;  // not used: ThrowConfig sizes each pool
+
   // Null for a kind without a pool.
   ThrowBaseObj* Throw(WeaponBase& attackWeaponBase, ThrowType mThrowType, Vec2 throwDir, Vec2 throwPos);
   void ForceRecycle();
