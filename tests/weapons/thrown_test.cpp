@@ -147,6 +147,26 @@ TEST_F(ThrownTest, TopLevelBladesOrbitForGoodAndReturnAfterARevive) {
   EXPECT_THAT(Flying(ThrowType::Gear), SizeIs(count));
 }
 
+TEST_F(ThrownTest, AGearLevelUpPlacesBladesAtOnceOnlyWhenTheirNumberChanges) {
+  ASSERT_EQ(Levels().Gear.targetConfig[1].gearCount, Levels().Gear.targetConfig[2].gearCount);
+  const WeaponBase& gear = Give(WeaponType::Gear, 1);
+  RunFor(0.5f);
+  const Vec2 turned = Flying(ThrowType::Gear).at(0)->throwDir;
+  ASSERT_LT(Distance(turned, {-1, 0}), 0.05f);
+  Slots().UpGradeWeapon(WeaponType::Gear, 2);
+  EXPECT_EQ(Flying(ThrowType::Gear).at(0)->throwDir, turned);
+
+  RunFor(gear.attribute_ContinueTimeValue);
+  ASSERT_THAT(Flying(ThrowType::Gear), SizeIs(0));
+  Slots().UpGradeWeapon(WeaponType::Gear, 3);
+  const std::vector<ThrowBaseObj*> blades = Flying(ThrowType::Gear);
+  const int count = Levels().Gear.targetConfig[3].gearCount;
+  ASSERT_THAT(blades, SizeIs(count));
+  for (int i = 0; i < count; ++i) {
+    EXPECT_LT(Distance(blades[i]->throwDir, Rotated({0, 1}, static_cast<float>(360 / count * i))), 1e-4f);
+  }
+}
+
 TEST_F(ThrownTest, TheForceFieldHurtsOnEntryAndThenOnceASecond) {
   Give(WeaponType::Brick).SetWeaponEnable(false);
   const WeaponBase& field = Give(WeaponType::Shield, 5);
@@ -181,6 +201,21 @@ TEST_F(ThrownTest, TheForceFieldRestsAndForgetsWhoEnteredInItsLastFrames) {
   }
   RunFor(field.attribute_IdleTimeValue + 3);
   for (const MonsterBase* dummy : latecomers) EXPECT_EQ(DamageTo(*dummy), 0);
+}
+
+TEST_F(ThrownTest, TheForceFieldForgetsAMonsterThatDiedInside) {
+  const WeaponBase& field = Give(WeaponType::Shield, 5);
+  MonsterBase& dummy = Dummy({2, 0});
+  RunFor(1.5f);
+  ASSERT_EQ(HitsOn(dummy, field.currentAttack), 2);
+
+  // Its pool hands the same monster out again, far away.
+  dummy.SetDeath();
+  RunFor(1);
+  MonsterBase& again = Dummy({0, 20});
+  ASSERT_EQ(&again, &dummy);
+  RunFor(3);
+  EXPECT_EQ(DamageTo(again), 0);
 }
 
 TEST_F(ThrownTest, ThunderStrikesOnlyInViewAndHurtsAllAroundTheSpot) {
