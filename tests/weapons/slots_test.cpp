@@ -1,7 +1,9 @@
 #include <set>
 
 #include "battle/battle_windows.h"
+#include "battle/pools/object_pool_controller.h"
 #include "battle/run/card_controller.h"
+#include "battle/spawning/monster_spawn.h"
 #include "data/backpack_controller.h"
 #include "data/config/player_config.h"
 #include "engine/graphics/sprite_view.h"
@@ -30,6 +32,23 @@ TEST_F(SlotsTest, EveryWeaponHurtsACrowdAndMoreSoAtTheTopLevel) {
       EXPECT_GT(damage, damageBefore) << "level " << level;
       damageBefore = damage;
     }
+  }
+}
+
+// Thrown weapons meet a boss's body as they meet a monster's; each kind faces the five bosses in turn.
+TEST_F(SlotsTest, EveryWeaponHurtsABoss) {
+  constexpr int kBosses[] = {101, 102, 103, 104, 105};
+  for (size_t i = 0; i < std::size(kAllWeapons); ++i) {
+    SCOPED_TRACE(EnumName(kAllWeapons[i]));
+    ClearField();
+    Hero().eWalkDir = {0, 1};
+    MonsterBase& boss = *ObjectPoolController::Instance()->GetBoss(kBosses[i % std::size(kBosses)], 1);
+    MonsterSpawn::Instance()->Register(boss, Hero().eBodyCenterPostion + Vec2(0, 7));
+    boss.AddMoveLimit();
+    boss.blood = kDummyLife;
+    Give(kAllWeapons[i], WeaponBase::MaxWeaponLevel);
+    RunFor(4);
+    EXPECT_GT(DamageTo(boss), 0) << boss.node().name;
   }
 }
 
