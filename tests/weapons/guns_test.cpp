@@ -78,10 +78,11 @@ TEST_F(GunTest, EachTrainingSkillAddsItsGainToItsGun) {
     const auto& skill = *ConfigController::Instance()->SkillUpGradeConfig->GetUpGradeConfigBySkillID(id);
     const bool replaces = skill.gainType == GainType::ReduceBurnInterval;
     const float untrained = measure(Volley(skill.weaponType));
-    for (int level = 0; level < 2; ++level) GameSaveController::Instance()->SetSkillGainLevelRecord(id, 0);
-    EXPECT_NEAR(measure(Volley(skill.weaponType)),
-                skill.skillGainData[1].gainValue + (replaces ? 0 : untrained), 1e-4f)
-        << "skill " << id;
+    for (const SkillGainData& bought : skill.skillGainData) {
+      GameSaveController::Instance()->SetSkillGainLevelRecord(id, 0);
+      EXPECT_NEAR(measure(Volley(skill.weaponType)), bought.gainValue + (replaces ? 0 : untrained), 1e-4f)
+          << "skill " << id << " level " << (&bought - skill.skillGainData.data() + 1);
+    }
   }
 }
 
