@@ -20,6 +20,8 @@ void CycleWeapon::StartEndless() {
 }
 
 Routine CycleWeapon::CheckShoot() {
+  // An aiming one waits for its first target, unless it was made active.
+  while (isWeaponAutoAim && !isWeaponActive) co_yield NextFrame();
   for (;;) {
     while (!isWeaponEnable) co_yield NextFrame();
     Routine shoot = Shoot();
