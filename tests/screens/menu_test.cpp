@@ -2,9 +2,11 @@
 #include "battle/run/wave_controller.h"
 #include "data/config/config_controller.h"
 #include "data/config/rank_config.h"
+#include "data/config/skill_config.h"
 #include "data/profile/game_save_controller.h"
 #include "engine/widgets/widgets.h"
 #include "framework/helpers/game_util.h"
+#include "framework/sound/kx_music_mgr.h"
 #include "screens/menu/game_main_window_menu_item.h"
 #include "screens/menu/panel_fixed_board.h"
 #include "screens/menu/panel_game_main_window.h"
@@ -12,8 +14,12 @@
 #include "screens/menu/panel_tip.h"
 #include "screens/menu/rank/panel_offline_experience.h"
 #include "screens/menu/rank/panel_rank_window.h"
+#include "screens/menu/shop/base_item_daily_ad.h"
+#include "screens/menu/shop/panel_shop_window.h"
 #include "screens/menu/tip_controller.h"
+#include "screens/menu/training/panel_traning_window.h"
 #include "services/service_config.h"
+#include "ui/controls/ui_gray.h"
 
 namespace {
 
@@ -216,6 +222,105 @@ TEST_F(MenuTest, TheOlderStartWindowStartsARunForFree) {
   EXPECT_TRUE(RunUntil([] { return WaveController::Instance()->IsInRun(); }));
   EXPECT_FALSE(IsShown<Panel_Main>());
   EXPECT_EQ(Profile().power, GameData::kStartPower);
+}
+
+// The state of a video claim follows from its stamp alone: a minute after it, the next one is open.
+TEST_F(MenuTest, AVideoClaimCoolsDownForAMinuteAfterItsStamp) {
+  Open(kShop);
+  auto& shop = dynamic_cast<Panel_ShopWindow&>(TabAt(kShop));
+  auto& item = Part<BaseItemDailyAd>(kShop, "mGoldItemDailyAd");
+  auto& countdown = Part<UIText>(kShop, "mGoldItemDailyAd.cdText");
+  BaseDailyAdData& record = Profile().CoinDailyAdData;
+  const struct {
+    int64_t secondsAgo;
+    std::string_view countdown;  // empty when the next claim is open
+  } cases[] = {{60, ""}, {3600, ""}, {59, "00:01"}, {0, "01:00"}, {-30, "01:30"}};
+  for (const auto& [secondsAgo, shown] : cases) {
+    SCOPED_TRACE(secondsAgo);
+    const int64_t now = GameUtil::GetCurrentTimestamp();
+    record = {.beginFreeFirstTime = std::to_string(now),
+              .beginFreeAdTime = std::to_string(now - secondsAgo),
+              .GetFreeByAdCount = 1};
+    shop.CheckState(ItemDailyType::Gold);
+    EXPECT_EQ(item.currentState, shown.empty() ? BaseItemStateType::AdFreeTime : BaseItemStateType::AdCdTime);
+    EXPECT_EQ(countdown.node().IsActive() ? countdown.Text() : "", shown);
+    EXPECT_EQ(record.beginFreeAdTime == "", shown.empty());
+  }
+
+  // The countdown's end opens the next claim.
+  RunFor(90);
+  EXPECT_EQ(item.currentState, BaseItemStateType::AdFreeTime);
+  EXPECT_EQ(record.beginFreeAdTime, "");
+}
+
+TEST_F(MenuTest, AHiddenShopCountsNoCooldownUntilItIsShown) {
+  auto& shop = dynamic_cast<Panel_ShopWindow&>(TabAt(kShop));
+  auto& countdown = Part<UIText>(kShop, "mPowerItemDailyAd.cdText");
+  const int64_t now = GameUtil::GetCurrentTimestamp();
+  Profile().PowerDailyAdData = {.beginFreeFirstTime = std::to_string(now),
+                                .beginFreeAdTime = std::to_string(now - 20),
+                                .GetFreeByAdCount = 2};
+  shop.CheckState(ItemDailyType::Power);
+  EXPECT_EQ(Part<BaseItemDailyAd>(kShop, "mPowerItemDailyAd").currentState, BaseItemStateType::AdCdTime);
+  RunFor(50);
+  EXPECT_NE(Profile().PowerDailyAdData.beginFreeAdTime, "") << "no countdown cleared it";
+
+  Profile().PowerDailyAdData.beginFreeAdTime = std::to_string(GameUtil::GetCurrentTimestamp() - 20);
+  Open(kShop);
+  EXPECT_EQ(countdown.Text(), "00:40");
+  EXPECT_EQ(Part<UIText>(kShop, "mPowerItemDailyAd.AdFreeText").Text(), "Free(3)");
+  Open(kBattle);
+  RunFor(60);
+  EXPECT_NE(Profile().PowerDailyAdData.beginFreeAdTime, "") << "leaving the shop stopped the countdown";
+}
+
+TEST_F(MenuTest, TrainingGreysWhatTheGoldNoLongerCoversAndIgnoresLockedSkills) {
+  Open(kTraining);
+  const auto isGrey = [](int row) {
+    return Part<UIGray>(kTraining, fmt::format("mSkillItemList[{}].grayItem", row)).useGray();
+  };
+  EXPECT_FALSE(isGrey(0));
+  Tap(Part(kTraining, "mSkillItemList[0].upgradeBtn"));
+  EXPECT_EQ(Profile().gold, 0);
+  EXPECT_TRUE(isGrey(0) && isGrey(1));
+
+  // With every open skill at its top, no gold makes a red dot: the rest wait for later maps.
+  auto& training = dynamic_cast<Panel_TraningWindow&>(TabAt(kTraining));
+  for (const auto& skill : ConfigController::Instance()->GetSkillUpGradeConfig()->mSkillUpGradeConfigList) {
+    if (skill.unLockWaveType == WaveType::GrassLand)
+      Profile().skillGainDataDict[std::to_string(skill.skillID)].level = std::ssize(skill.skillGainData);
+  }
+  Save().SetGold(1'000'000);
+  EXPECT_FALSE(training.CheckRedPointState());
+  EXPECT_FALSE(Menu().menuItems[kTraining]->redPointFlag->node().IsActive());
+  Save().SaveUnLockBigLevel(WaveType::Desert);
+  EXPECT_TRUE(training.CheckRedPointState());
+}
+
+TEST_F(MenuTest, TheSwitchesActAtOnceAndAgainAtTheNextStart) {
+  KXMusicMgr& music = *KXMusicMgr::Instance();
+  ASSERT_TRUE(music.IsBGMPlaying());
+  Open(kSetting);
+  music.PlaySound2D("clock_tick_01", true, 1);
+  Step();
+  ASSERT_TRUE(music.IsSoundPlaying("clock_tick_01"));
+  Tap(Part(kSetting, "itemSound.onClickBtn"));
+  Step();
+  EXPECT_FALSE(music.IsSoundPlaying("clock_tick_01"));
+  EXPECT_TRUE(music.IsBGMPlaying());
+
+  Tap(Part(kSetting, "itemMusic.onClickBtn"));
+  EXPECT_FALSE(music.IsBGMPlaying());
+  Tap(Part(kSetting, "itemMusic.onClickBtn"));
+  EXPECT_TRUE(music.IsBGMPlaying());
+  Tap(Part(kSetting, "itemMusic.onClickBtn"));
+
+  Restart();
+  EXPECT_FALSE(Profile().isMusicOn || Profile().isSoundOn);
+  EXPECT_FALSE(KXMusicMgr::Instance()->IsBGMPlaying());
+  KXMusicMgr::Instance()->PlaySound2D("clock_tick_01", false, 1);
+  Step();
+  EXPECT_FALSE(KXMusicMgr::Instance()->IsSoundPlaying("clock_tick_01"));
 }
 
 }  // namespace

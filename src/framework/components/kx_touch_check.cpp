@@ -30,7 +30,7 @@ void KXTouchCheck::Describe(Fields& fields) { fields("ignoredOnUI", ignoredOnUI)
 void KXTouchCheck::ForceEndTouch() {
   if (!m_HasTouched || m_IsInCallingEnd) return;
   CallTouchEnd();
-  ResetData();
+  DropTouch();
 }
 
 bool KXTouchCheck::GetTouchInfo(TouchInfo& info) const {
@@ -106,7 +106,7 @@ void KXTouchCheck::SetMoveData(Vec2 position, float) {
   m_PreviousPos = std::exchange(m_CurrentPos, position);
 }
 
-void KXTouchCheck::ResetData() {
+void KXTouchCheck::DropTouch() {
+  ResetData();
   m_HasTouched = false;
-  m_CurrentPos = Vec2(0);
 }

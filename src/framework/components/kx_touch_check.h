@@ -29,6 +29,10 @@ class KXTouchCheck : public Component {
   // False, with an empty record, while no finger is tracked.
   bool GetTouchInfo(TouchInfo& info) const;
 
+  void SetBeginData(Vec2 position);
+  void SetMoveData(Vec2 position, float deltaTime);
+  // Only the current position goes back to (0, 0).
+  void ResetData() { m_CurrentPos = Vec2(0); }
   static bool IsTouchBegan(const Finger& touch) { return touch.phase == FingerPhase::Began; }
   static bool IsTouchAvailable(const Finger& touch) { return !touch.IsLifted(); }
   bool IsScreenPointInTouchRange(Vec2 screenPos, int pointerId) const;
@@ -41,7 +45,7 @@ class KXTouchCheck : public Component {
 
  protected:
   void Frame() override;
-  void Disabled() override { ResetData(); }
+  void Disabled() override { DropTouch(); }
   void Destroyed() override;
 
  private:
@@ -51,10 +55,7 @@ class KXTouchCheck : public Component {
   bool HasTouchBeginInRange();
   void CallTouchBegin_or_Stay();
   void CallTouchEnd();
-
-  void SetBeginData(Vec2 position);
-  void SetMoveData(Vec2 position, float deltaTime);
-  void ResetData();
+  void DropTouch();
 
   bool m_HasTouched = false;
   Finger m_currentTouch;

@@ -71,6 +71,13 @@ void MoveClock(Call call) {
   call.session.MoveCalendar(std::llround(call.words.TakeNumber(-kMostAmount, kMostAmount)));
 }
 
+void Look(Call call) {
+  std::string target = call.words.Take();
+  if (!FindTarget(target)) throw PlaytestError(target + " was not found");
+  call.session.lookedAt = std::move(target);
+  call.answer["look"] = StateMember(call.session, "look");
+}
+
 void Labels(Call call) { call.answer["labels"] = LabelsOnScreen(); }
 
 void Shot(Call call) { call.session.SaveShot(Unquoted(call.words.TakeRest())); }
@@ -124,6 +131,7 @@ constexpr Command kCommands[] = {
     {"background", 0, [](Call call) { call.session.SetInBackground(true); }},
     {"foreground", 0, [](Call call) { call.session.SetInBackground(false); }},
     {"restart", 0, [](Call call) { call.session.Restart(); }},
+    {"look", 1, Look},
     {"labels", 0, Labels},
     {"shot", kAny, Shot},
     {"perf", 1, Perf},

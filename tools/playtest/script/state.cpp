@@ -77,6 +77,16 @@ Json Boss(const Session&) {
   return nullptr;
 }
 
+// The target of the last `look`: whether it shows, and its text if it has one.
+Json Look(const Session& session) {
+  const Node* node = session.lookedAt.empty() ? nullptr : FindTarget(session.lookedAt);
+  if (!node) return nullptr;
+  UIText* label = node->Get<UIText>();
+  return {{"target", session.lookedAt},
+          {"visible", IsVisible(*node)},
+          {"text", label ? Json(label->Text()) : Json()}};
+}
+
 Json Profile(const Session&) { return Json::parse(ProfileToJson(GameSaveController::Instance()->GData())); }
 
 struct Member {
@@ -102,6 +112,7 @@ constexpr Member kMembers[] = {
     {"pickups", Pickups},
     {"boss", Boss},
     {"profile", Profile},
+    {"look", Look},
     {"events", [](const Session& session) { return Json(session.events); }},
     {"nodes", [](const Session&) { return Json(TheScene().NodeCount()); }},
     {"errors", [](const Session& session) { return Json(session.Errors()); }},

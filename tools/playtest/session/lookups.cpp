@@ -37,17 +37,23 @@ int CountLivingMonsters() {
   return count;
 }
 
-Vec2 LocateTarget(std::string_view target) {
+const Node* FindTarget(std::string_view target) {
   const std::string_view className = target.substr(0, target.find('.'));
   const std::string_view path = target.substr(className.size());
-  bool exists = false;
+  const Node* found = nullptr;
   for (Node* root : TheScene().Roots()) {
     for (Component* component : root->GetAllBelow<Component>()) {
       if (component->ClassName() != className) continue;
       const Node* node = NodeOf(FollowFields(*component, path));
-      if (node && IsVisible(*node)) return MiddleOfPartOnScreen(*ScreenRectOf(*node));
-      exists = exists || node;
+      if (node && IsVisible(*node)) return node;
+      found = found ? found : node;
     }
   }
-  throw PlaytestError(fmt::format("{} {}", target, exists ? "is not visible" : "was not found"));
+  return found;
+}
+
+Vec2 LocateTarget(std::string_view target) {
+  const Node* node = FindTarget(target);
+  if (node && IsVisible(*node)) return MiddleOfPartOnScreen(*ScreenRectOf(*node));
+  throw PlaytestError(fmt::format("{} {}", target, node ? "is not visible" : "was not found"));
 }

@@ -69,6 +69,7 @@ class Session {
   Hands hands{platform.input};
   AdBehaviour ads = AdBehaviour::complete;
   std::vector<std::string> events;  // that the analytics service has received since the last boot
+  std::string lookedAt;             // the target of the last look
 
  private:
   int errors = 0;
