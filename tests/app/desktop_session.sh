@@ -57,9 +57,6 @@ await 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.
 export DISPLAY=:$(cat "$work/display")
 
 mkdir "$work/data"
-# Under the sanitizers: the system bus library that the window system brings keeps a buffer to the end.
-echo 'leak:libdbus-1' >"$work/leaks"
-export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
 "$game" --size "$size" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 pid=$!
 await 30 xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 || fail "The game opened no window."

@@ -1,7 +1,7 @@
 // Under the address sanitizer, the GL driver's own allocations would be reported as leaks of ours. The driver
 // keeps caches until the process ends, and EGL unloads it when the last context goes, after which the leak
 // checker can no longer name it. So whatever EGL loaded stays loaded, and the driver is left out of the
-// report.
+// report, as is the system bus library that the window system brings, which keeps a buffer to the end.
 
 #include "platform/gl/gl_context.h"
 
@@ -20,7 +20,7 @@ void KeepDriverLoaded() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libEGL_mesa\nleak:libglapi\nleak:libGLdispatch\n";
+  return "leak:_dri.so\nleak:libEGL_mesa\nleak:libglapi\nleak:libGLdispatch\nleak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
