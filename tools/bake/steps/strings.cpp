@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include <map>
+#include <set>
+#include <vector>
 
 #include "bake/core/yaml.h"
 #include "bake/steps/steps.h"
@@ -26,25 +30,49 @@ void ForEachText(const Path& file, Action action) {
   }
 }
 
-// English lists the keys, and stands in for every text that a translation lacks.
+// Names each key of English that `file` has no text for, with its line in English.
+void RequireEveryKey(const Path& file, const Path& english, const std::vector<int>& lineOfRow,
+                     const table::Table& strings, const std::vector<bool>& given) {
+  std::string missing;
+  for (size_t row = 0; row < given.size(); ++row) {
+    if (!given[row])
+      missing += fmt::format("\n  {}:{}: {}", english.string(), lineOfRow[row], strings.language[row].ID);
+  }
+  if (!missing.empty()) throw BakeError(file, 0, "has no text for these keys of en.yaml:" + missing);
+}
+
+// English lists the keys. Every other language has a file with a text for each of them, and no other key.
 table::Table ReadTexts(const Path& english, const Paths& files) {
   table::Table strings;
   std::map<std::string, size_t> rowOfKey;
-  ForEachText(english, [&](const std::string& key, const std::string& text, int) {
+  std::vector<int> lineOfRow;
+  ForEachText(english, [&](const std::string& key, const std::string& text, int line) {
     rowOfKey[key] = strings.language.size();
+    lineOfRow.push_back(line);
     table::languageDefine& row = strings.language.emplace_back();
     row.ID = key;
-    for (const LanguageName language : EnumMembers<LanguageName>()) row.In(language) = text;
+    row.In(c_english) = text;
   });
 
+  std::set<LanguageName> read{c_english};
   for (const Path& file : files) {
     const auto language = kLanguageOfFile.find(file.stem());
     if (language == kLanguageOfFile.end()) throw BakeError(file, 0, "this is none of the game's languages");
+    if (language->second == c_english) continue;
+    read.insert(language->second);
+
+    std::vector<bool> given(strings.language.size());
     ForEachText(file, [&](const std::string& key, const std::string& text, int line) {
       const auto row = rowOfKey.find(key);
       if (row == rowOfKey.end()) throw BakeError(file, line, "en.yaml has no key '" + key + "'");
       strings.language[row->second].In(language->second) = text;
+      given[row->second] = true;
     });
+    RequireEveryKey(file, english, lineOfRow, strings, given);
+  }
+
+  for (const auto& [code, language] : kLanguageOfFile) {
+    if (!read.contains(language)) throw BakeError(english.parent_path() / (code + ".yaml"), 0, "is missing");
   }
   return strings;
 }
