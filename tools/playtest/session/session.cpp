@@ -43,9 +43,10 @@ void Session::Boot() {
   TheProviders().analytics = std::make_unique<ListedAnalytics>(events);
 
   TheScene().Load("Scenes/Start");
-  if (!RunUntil([] { return !GameMain::Instance()->LoadingBG->IsActive(); }, kMostBootSeconds)) {
-    throw PlaytestError("the game did not reach its menu. " + firstException);
-  }
+  booting = true;
+  const bool booted = RunUntil([] { return !GameMain::Instance()->LoadingBG->IsActive(); }, kMostBootSeconds);
+  booting = false;
+  if (!booted) throw PlaytestError("the game did not reach its menu. " + firstException);
 }
 
 void Session::Quit() {
@@ -73,7 +74,7 @@ void Session::Step() {
 
 void Session::MakeMoves() {
   if (world->IsInBackground()) return;
-  if (autopilot) autopilot->Play(hands);
+  if (autopilot && !booting) autopilot->Play(hands);
   hands.Move();
 }
 

@@ -77,6 +77,7 @@ class Session {
   std::string firstException;
   int framesInBackground = 0;
   std::optional<Autopilot> autopilot;
+  bool booting = false;                     // a player waits for the menu before touching anything
   std::unique_ptr<OffscreenDevice> screen;  // made for the first shot
   std::optional<World> world;
 };
