@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Node;
@@ -22,6 +23,10 @@ class ContentCheck {
 
   // `file` is the baked one, such as "Config/Weapons.yaml"; the report names its source.
   void Report(const std::string& file, const std::string& message);
+  // Reports a fault of the template at `path` at the line that sets `key` to `text`, in its own file or
+  // in one that it extends; at its file when no line does.
+  void ReportSetting(const std::string& path, std::string_view key, std::string_view text,
+                     const std::string& message);
   // Runs a check that may throw. A ContentError names its own place; anything else is laid at `file`.
   void Try(const std::string& file, const std::function<void()>& check);
 
@@ -38,3 +43,6 @@ void CheckGameRules(ContentCheck& check);
 
 // That the tables cover what play can reach.
 void CheckTables(ContentCheck& check);
+
+// Whether the texts have that key.
+bool HasText(std::string_view key);

@@ -2,6 +2,7 @@
 #include "engine/animation/rig.h"
 #include "engine/animation/rig_player.h"
 #include "engine/scene/node.h"
+#include "ui/controls/localization_text.h"
 
 namespace {
 
@@ -11,7 +12,19 @@ void CheckFirstClips(ContentCheck& check) {
       const Rig* rig = player->GetRig();
       const std::string& clip = player->FirstClip();
       if (rig && !clip.empty() && !rig->FindClip(clip)) {
-        check.Report(path + ".yaml", "the rig " + rig->name + " has no clip '" + clip + "'");
+        check.ReportSetting(path, "clip", clip, "the rig " + rig->name + " has no clip '" + clip + "'");
+      }
+    }
+  }
+}
+
+// A label whose key has no text shows the key itself.
+void CheckTextKeys(ContentCheck& check) {
+  for (const auto& [path, root] : check.Templates()) {
+    for (const LocalizationText* label : root->GetAllBelow<LocalizationText>()) {
+      const std::string& key = label->keyString();
+      if (!key.empty() && !HasText(key)) {
+        check.ReportSetting(path, "key", key, "strings/en.yaml has no key '" + key + "'");
       }
     }
   }
@@ -22,4 +35,5 @@ void CheckFirstClips(ContentCheck& check) {
 void CheckGameRules(ContentCheck& check) {
   CheckFirstClips(check);
   CheckTables(check);
+  CheckTextKeys(check);
 }

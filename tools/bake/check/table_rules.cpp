@@ -25,10 +25,7 @@ void Require(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
   if (!holds) throw std::runtime_error(fmt::format(fault, std::forward<Args>(args)...));
 }
 
-void RequireText(const std::string& key) {
-  const auto& rows = ExcelDataMgr::Instance()->Config().language;
-  Require(std::ranges::count(rows, key, &table::languageDefine::ID), "strings/en.yaml has no key '{}'", key);
-}
+void RequireText(const std::string& key) { Require(HasText(key), "strings/en.yaml has no key '{}'", key); }
 
 template <class Table>
 const Table& Indexed() {
@@ -120,6 +117,11 @@ void BoxDrops(const BreakAbleItemConfig& boxes) {
 }
 
 }  // namespace
+
+bool HasText(std::string_view key) {
+  const auto& rows = ExcelDataMgr::Instance()->Config().language;
+  return std::ranges::count(rows, key, &table::languageDefine::ID) > 0;
+}
 
 void CheckTables(ContentCheck& check) {
   Log::SetOutputEnabled(false);  // indexing and reading the texts are talkative
