@@ -54,14 +54,15 @@ void GameEffObj::LateFrame() {
 }
 
 void GameEffObj::StartDelayHide(int second) {
-  delayHideTimer.Cancel();
-  delayHideTimer = Timer::After(static_cast<float>(second), this, [this] { Recycle(); });
+  DelayHideTimer.Cancel();
+  DelayHideTimer = Timer::After(static_cast<float>(second), this, [this] { Recycle(); });
 }
 
 void GameEffObj::StartCheckPlayAnimatorEffEnd(Animator& animator, std::string_view state,
                                               std::function<void()> onComplete) {
-  StopRoutine(animationCheck);
-  animationCheck = StartRoutine(AwaitAnimationEnd(&animator, std::string(state), std::move(onComplete)));
+  StopRoutine(CheckAnimatorEnddRoutine);
+  CheckAnimatorEnddRoutine =
+      StartRoutine(AwaitAnimationEnd(&animator, std::string(state), std::move(onComplete)));
 }
 
 Routine GameEffObj::AwaitAnimationEnd(Ref<Animator> animator, std::string state,
@@ -74,7 +75,7 @@ Routine GameEffObj::AwaitAnimationEnd(Ref<Animator> animator, std::string state,
 
 void GameEffObj::Recycle() {
   if (!std::exchange(IsUsing, false)) return;
-  delayHideTimer.Cancel();
+  DelayHideTimer.Cancel();
   followTarget = nullptr;
   iFollowTarget = nullptr;
   SetEnabled(false);

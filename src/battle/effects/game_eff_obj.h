@@ -45,8 +45,8 @@ class GameEffObj : public Component {
   Ref<Node> followTarget;
   Ref<IGameEffFollow> iFollowTarget;
   Vec2 originScale{1};
-  Timer delayHideTimer;
-  RoutineId animationCheck;
+  Timer DelayHideTimer;
+  RoutineId CheckAnimatorEnddRoutine;
   Ref<SortGroup> mSortGroup;
 };
 

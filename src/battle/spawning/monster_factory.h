@@ -19,7 +19,7 @@ class MonsterFactory : public Object {
   void Update_Second();
   // For a caller that runs every frame: ticks once each `timeInterval` seconds.
   void Update_Frame();
-  void SetTime(float interval) { timeInterval = interval; }
+  void SetTime(float _timeInterval) { timeInterval = _timeInterval; }
 
   void TurnOn() { runState = RuningState::running; }
   void TurnOff() { runState = RuningState::stopping; }

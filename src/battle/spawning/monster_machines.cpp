@@ -66,10 +66,10 @@ void MonsterMachine_Normal::MachineLogic() {
 void MonsterMachine_Normal::ReleaseAround(const MonsterProportion_Time& entry) {
   const float radius = PlayerCamController::Instance()->viewSizeRadius * entry.spawnR;
   for (int i = 0; i < entry.num; ++i) {
-    const int evenDegrees = i * (360 / entry.num);
-    const float jitter = entry.randomMul * Utils::GetRandom(-kRingJitterDegrees, kRingJitterDegrees);
-    const Vec2 onRing = PlayerPosition() + DirectionAt(evenDegrees + jitter) * radius;
-    Release(entry, onRing + Normalized(onRing) * Utils::GetRandom(-entry.randomMul, entry.randomMul));
+    const float degrees =
+        i * (360 / entry.num) + entry.randomMul * Utils::GetRandom(-kRingJitterDegrees, kRingJitterDegrees);
+    const Vec2 spawnPos = PlayerPosition() + DirectionAt(degrees) * radius;
+    Release(entry, spawnPos + Normalized(spawnPos) * Utils::GetRandom(-entry.randomMul, entry.randomMul));
   }
 }
 
@@ -99,7 +99,8 @@ void MonsterMachine_MonsterGroup::ReleaseGroup(const MonsterGroupProportion_Time
   GroupMove& carrier = ObjectPoolController::Instance()->groupMovePool->GetObj();
   carrier.SetEPosition(center);
   for (int i = 0; i < group.num; ++i) {
-    carrier.AddMonster(Release(group, center + Random().InCircle() * kGroupRadius * group.randomMul_pos));
+    const Vec2 spwanPos = center + Random().InCircle() * kGroupRadius * group.randomMul_pos;
+    carrier.AddMonster(Release(group, spwanPos));
   }
   carrier.TurnOn(group.speedDifficulty, group.randomMul_toPPos);
 }
