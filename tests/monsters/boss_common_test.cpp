@@ -1,8 +1,11 @@
 #include "battle/items/item_base.h"
 #include "battle/run/wave_controller.h"
+#include "engine/assets/fields.h"
+#include "engine/widgets/widgets.h"
 #include "monsters/boss_test.h"
 #include "monsters/bosses/test_boss.h"
 #include "screens/run/panel_finish.h"
+#include "screens/run/panel_game.h"
 
 TEST(BossSkillTest, TheGateIsInclusiveOnEverySide) {
   Boss_SkillBase skill{.coolTimeMax = 3, .triggerDisMax = 9, .triggerDisMin = 4, .bossBloodPercent = 50};
@@ -81,6 +84,21 @@ TEST_F(BossTest, AChargeThatStartsOnTheHeroEndsAtOnce) {
   auto& boss = EnterIdle<Boss_Golem>(Table().golemData, Hero().ePosition);
   boss.fsm->ChangeState(Boss_GolemEnum::charging);
   EXPECT_EQ(boss.nowState, Boss_GolemEnum::follow);
+}
+
+TEST_F(BossTest, TheBossBarShowsTheLifeThatEachHitLeaves) {
+  const auto& record = Table().golemData;
+  auto& boss = EnterIdle<Boss_Golem>(record, {0, 15});
+  const auto shown = [] {
+    return dynamic_cast<UIImage&>(*FollowFields(Window<Panel_Game>(), "bossBarFill")).fill;
+  };
+  EXPECT_FLOAT_EQ(shown(), 1);
+  for (const float left : {0.75f, 0.5f}) {
+    Hit(boss, record.monsterBaseData.life / 4);
+    EXPECT_FLOAT_EQ(shown(), left);
+  }
+  Kill(boss);
+  EXPECT_FLOAT_EQ(shown(), 0);
 }
 
 TEST_F(BossTest, EveryBossDiesOnceWithoutADropAndOnlyAHitIsAVictory) {
