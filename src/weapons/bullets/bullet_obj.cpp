@@ -9,7 +9,7 @@ REGISTER_COMPONENT(BulletObj);
 
 namespace {
 
-constexpr float kLifeSeconds = 3;
+constexpr Wait oneSecond = Seconds(3);  // the lifetime of a bullet
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void BulletObj::SetShootDir(Vec2 direction) {
 
 // Recycling ends it, so it never cuts a later flight short.
 Routine BulletObj::Lifetime() {
-  co_yield Seconds(kLifeSeconds);
+  co_yield oneSecond;
   Recycle();
 }
 

@@ -9,11 +9,12 @@
 namespace {
 
 constexpr int kBlastSeconds = 3;
+constexpr std::string_view soundName = "Rocket_Explosion";
 
 }  // namespace
 
 void Weapon_ExplosionEff::TriggerEff(const AttackDataRuntime& attackData) {
-  KXMusicMgr::Instance()->PlaySound2D("Rocket_Explosion", false, 0.6f);
+  KXMusicMgr::Instance()->PlaySound2D(soundName, false, 0.6f);
   const BulletObj* bullet = BulletOf(attackData);
   if (!bullet || !attackData.hurtTarget) return;
 

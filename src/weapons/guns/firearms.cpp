@@ -15,21 +15,23 @@ REGISTER_COMPONENT(Weapon_Gatling);
 
 namespace {
 
-constexpr std::string_view kPistolSounds[] = {"P_01", "P_02"};
+constexpr std::string_view pistoalSound[] = {"P_01", "P_02"};
 constexpr std::string_view kShotGunSounds[] = {
     "gun_shotgun_sawed_off_shot_01", "gun_shotgun_sawed_off_shot_02", "gun_shotgun_sawed_off_shot_03",
     "gun_shotgun_sawed_off_shot_04"};
-constexpr std::string_view kMachineGunSounds[] = {
+constexpr std::string_view smg_soundList[] = {
     "gun_machinegun_auto_heavy_shot_01", "gun_machinegun_auto_heavy_shot_02",
     "gun_machinegun_auto_heavy_shot_03", "gun_machinegun_auto_heavy_shot_04",
     "gun_machinegun_auto_heavy_shot_05", "gun_machinegun_auto_heavy_shot_06",
     "gun_machinegun_auto_heavy_shot_07", "gun_machinegun_auto_heavy_shot_08"};
 constexpr std::string_view kSniperSounds[] = {"SR_01"};
 
-constexpr float kGatlingHeatSeconds = 9;
-constexpr float kGatlingCoolSeconds = 3;
-constexpr float kGatlingBulletGap = 1.5f;   // the least distance between two of its bullets
-constexpr float kGatlingBarrelStep = 0.1f;  // its bullets start from 5 of these above the muzzle to 4 below
+constexpr float hotCd = 9;                // seconds of firing before it overheats
+constexpr float hotContinueCd = 3;        // seconds that it then cools
+constexpr float bulletBodyLength = 1.5f;  // the least distance between two of its bullets
+// Where its bullets start, in tenths of a unit above the muzzle. The last is never drawn.
+constexpr int gunPointList[] = {5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5};
+constexpr float kGunPointStep = 0.1f;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ void Weapon_Pistol::ReadLevel(int level) {
 void Weapon_Pistol::FireVolley(Vec2 dir) {
   ShootAnim(dir);
   FlashMuzzle("枪口特效_手枪", dir);
-  PlayOneOf(kPistolSounds, 0.2f);
+  PlayOneOf(pistoalSound, 0.2f);
   BulletData_Runtime& shot = LoadShot(BulletType::Pistol, dir, WeaponEffType::KickBack);
   shot.kickBackAttackUp = kickBackAttackUpByGain;
   Launch(shot, kickBackCount + kickBackCountByGain, attribute_KnockBackDis);
@@ -92,7 +94,7 @@ void Weapon_SMG::FireVolley(Vec2 dir) {
   shot.criticalChance += CriticalChanceByGain;
   Launch(shot, attribute_StrikeCount, attribute_KnockBackDis);
   ShootAnim(dir);
-  PlayOneOf(kMachineGunSounds, 0.3f);
+  PlayOneOf(smg_soundList, 0.3f);
 }
 
 // Sniper rifle
@@ -135,17 +137,17 @@ void Weapon_Gatling::SetRate() {
   const float shootSpeed =
       attribute_ShootSpeed * LevelTables().Gatling.targetConfig.at(currentLv).shootSpeedUp;
   SetShootSpeed(shootSpeed);
-  moveSpeed = std::max(moveSpeed, kGatlingBulletGap * shootSpeed);
+  moveSpeed = std::max(moveSpeed, bulletBodyLength * shootSpeed);
 }
 
 Routine Weapon_Gatling::Beat() {
   if (HasLiveTarget()) {
     if (!hotBeginTime) hotBeginTime = Time::Now();
-    if (Time::Now() - *hotBeginTime <= kGatlingHeatSeconds) {
+    if (Time::Now() - *hotBeginTime <= hotCd) {
       Shoot(targetMonster.Get());
     } else {
       SetWeaponHot(true);
-      co_yield Seconds(kGatlingCoolSeconds);
+      co_yield Seconds(hotContinueCd);
       SetWeaponHot(false);
       hotBeginTime.reset();
     }
@@ -156,9 +158,9 @@ Routine Weapon_Gatling::Beat() {
 void Weapon_Gatling::FireVolley(Vec2 dir) {
   FlashMuzzle("枪口特效_jtl", dir);
   BulletData_Runtime& shot = LoadShot(BulletType::Gatling, dir);
-  shot.origin.y += kGatlingBarrelStep * (5 - Random().Int(0, 10));
+  shot.origin.y += kGunPointStep * static_cast<float>(gunPointList[Random().Int(0, 10)]);
   shot.moveSpeed = moveSpeed;
   Launch(shot, attribute_StrikeCount + strikeCountByGain, attribute_KnockBackDis);
   ShootAnim(dir);
-  PlayOneOf(kMachineGunSounds, 0.5f);
+  PlayOneOf(smg_soundList, 0.5f);
 }

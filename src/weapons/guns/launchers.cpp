@@ -18,13 +18,14 @@ REGISTER_COMPONENT(Weapon_CrossBow);
 
 namespace {
 
-constexpr std::string_view kFlameSounds[] = {"gas_small_flame_ignite_01", "gas_small_flame_ignite_02",
-                                             "gas_med_flame_ignite_02", "gas_med_flame_ignite_01"};
+constexpr std::string_view shootSoundName[] = {"gas_small_flame_ignite_01", "gas_small_flame_ignite_02",
+                                               "gas_med_flame_ignite_02", "gas_med_flame_ignite_01"};
 constexpr int kFlamesPerSound = 3;
 constexpr float kFlameSpeed = 16;
 constexpr float kFlameRange = 8;
 constexpr int kFlamePierceCount = 9999;
 constexpr float kBoltGap = 0.8f;
+constexpr std::string_view soundName = "Rocket_Fire";
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void Weapon_Fire::ReadLevel(int level) {
 
 void Weapon_Fire::FireVolley(Vec2 dir) {
   shootCount = (shootCount + 1) % kFlamesPerSound;
-  if (shootCount == 0) PlayOneOf(kFlameSounds, 0.3f);
+  if (shootCount == 0) PlayOneOf(shootSoundName, 0.3f);
 
   BulletData_Runtime& shot = LoadShot(BulletType::Fire, dir, WeaponEffType::Fire);
   shot.moveSpeed = kFlameSpeed;
@@ -77,7 +78,7 @@ void Weapon_Rocket::ReadLevel(int level) {
 
 void Weapon_Rocket::FireVolley(Vec2 dir) {
   ShootAnim(dir);
-  KXMusicMgr::Instance()->PlaySound2D("Rocket_Fire", false, 0.3f);
+  KXMusicMgr::Instance()->PlaySound2D(soundName, false, 0.3f);
   BulletData_Runtime& shot = LoadShot(BulletType::Rocket, dir);
   shot.weaponEff = WeaponEffType::Explosion;
   shot.explosionValue = explosionValue + explosionValueByGain;
