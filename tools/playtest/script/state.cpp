@@ -14,6 +14,7 @@
 #include "engine/widgets/ui_text.h"
 #include "framework/core/general_fsm.h"
 #include "monsters/monster_base.h"
+#include "playtest/session/label_faults.h"
 #include "playtest/session/lookups.h"
 #include "playtest/session/session.h"
 #include "screens/menu/panel_tip.h"
@@ -113,6 +114,7 @@ constexpr Member kMembers[] = {
     {"boss", Boss},
     {"profile", Profile},
     {"look", Look},
+    {"faultyLabels", [](const Session&) { return Json(LabelFaults()); }},
     {"events", [](const Session& session) { return Json(session.events); }},
     {"nodes", [](const Session&) { return Json(TheScene().NodeCount()); }},
     {"errors", [](const Session& session) { return Json(session.Errors()); }},
