@@ -30,17 +30,21 @@ void Push(Member& a, Member& b) {
   b.shape.center -= push * b.give;
 }
 
-// The same for two circles, quickly.
-void PushCircles(Member& a, Member& b) {
-  const Vec2 offset = a.shape.center - b.shape.center;
+// The same for two circles, quickly, with the first one's centre held by the caller. False when the pair
+// needs Push after all: one of them is firm, or they are on the very same spot.
+bool PushCircles(Vec2& center, float radius, float give, Member& b) {
+  const Vec2 offset = center - b.shape.center;
+  const float reach = radius + b.shape.radius;
+  if (LengthSqr(offset) >= reach * reach) return true;  // a pair that only nearly touches
   const float distance = Length(offset);
-  if (distance * a.give * b.give == 0) [[unlikely]] {
-    return Push(a, b);
+  if (distance * give * b.give == 0) [[unlikely]] {
+    return false;
   }
-  const float overlap = std::max(a.shape.radius + b.shape.radius - distance, 0.0f);
-  const Vec2 push = offset * (overlap * kStiffness / (distance * (a.give + b.give)));
-  a.shape.center += push * a.give;
+  const float overlap = std::max(reach - distance, 0.0f);
+  const Vec2 push = offset * (overlap * kStiffness / (distance * (give + b.give)));
+  center += push * give;
   b.shape.center -= push * b.give;
+  return true;
 }
 
 }  // namespace
@@ -93,8 +97,22 @@ size_t ColliderGroup::FindTouchingPairs() {
 
 void ColliderGroup::PushApart() {
   const size_t pairCount = FindTouchingPairs();
+  // The pairs come in runs that share their first member, which is kept at hand for the run: each push
+  // waits for the one before it, and a round trip through memory would make that wait longer.
   for (int pass = 0; pass < kPushPasses; ++pass) {
-    for (size_t i = 0; i < pairCount; ++i) PushCircles(small[pairs[i].first], small[pairs[i].second]);
+    for (size_t i = 0; i < pairCount;) {
+      Member& a = small[pairs[i].first];
+      const float radius = a.shape.radius, give = a.give;
+      Vec2 center = a.shape.center;
+      for (; i < pairCount && &small[pairs[i].first] == &a; ++i) {
+        Member& b = small[pairs[i].second];
+        if (PushCircles(center, radius, give, b)) continue;
+        a.shape.center = center;
+        Push(a, b);
+        center = a.shape.center;
+      }
+      a.shape.center = center;
+    }
   }
   for (size_t i = 0; i < large.size(); ++i) {
     ForEachSmallNear(large[i].shape.Bounds(), [&](Member& b) { Push(large[i], b); });
