@@ -10,13 +10,14 @@
 //   }
 //
 // Take parameters by value, and never make a capturing lambda a routine. g++ 12 miscompiles temporaries
-// with destructors inside a `co_yield`, so an inner routine can only be yielded by name.
+// with destructors inside a `co_yield`, so an inner routine or a load request can only be yielded by name.
 #pragma once
 
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 // Every wait, even of 0 seconds, ends in a later frame.
@@ -91,4 +92,8 @@ struct Routine::promise_type {
     return yield_value(NextFrame());
   }
   std::suspend_always yield_value(Routine&&) = delete;
+  // The same goes for any temporary with a destructor, such as a load request: name it first.
+  template <class T>
+  requires(!std::is_trivially_destructible_v<T>) std::suspend_always yield_value(T&&)
+  = delete;
 };

@@ -89,6 +89,8 @@ children:
 
 TEST_F(TemplateTest, EveryFaultNamesItsFileAndLine) {
   WriteAsset("Loop.yaml", "tag: x\n\nextends: Loop");
+  WriteAsset("Ping.yaml", "extends: Pong");
+  WriteAsset("Pong.yaml", "tag: x\nextends: Ping");
   WriteAsset("Rotten.yaml", "components:\n  Beast:\n\n    life: lots");
   const struct {
     const char *yaml, *place, *complaint;
@@ -109,6 +111,7 @@ TEST_F(TemplateTest, EveryFaultNamesItsFileAndLine) {
       {"tag: x\nextends: Nothing", "Faulty.yaml:2:", "no template"},
       {"children:\n  Leg: {extends: Faulty}", "Faulty.yaml:2:", "extending itself"},
       {"extends: Loop", "Loop.yaml:3:", "extending itself"},
+      {"extends: Ping", "Pong.yaml:2:", "extending itself"},
       {"extends: Rotten", "Rotten.yaml:4:", "whole number"},
       {"tag: x\nname: [a", "Faulty.yaml:", "end of sequence"},
       {"# a table\ntype: Ledger", "Faulty.yaml:2:", "unknown table"},

@@ -24,11 +24,14 @@ TEST(Signal, KeepsOrderAndDuplicatesAndRemovesTheLastEqualHandler) {
   Listener a(heard, 'a'), b(heard, 'b'), stranger(heard, 's');
   Signal<> signal;
   for (Listener* listener : {&a, &b, &a}) signal.Add(listener, &Listener::Hear);
+  signal.Add(&b, [&] { heard += 'B'; });
   signal();
   signal.Remove(&a, &Listener::Hear);
   signal.Remove(&stranger, &Listener::Hear);
   signal();
-  EXPECT_EQ(heard, "abaab");
+  signal.RemoveAll(&b);
+  signal();
+  EXPECT_EQ(heard, "abaBabBa");
 }
 
 TEST(Signal, ADispatchRunsOverTheListAsItWas) {

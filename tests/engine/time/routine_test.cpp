@@ -1,9 +1,18 @@
+#include "engine/assets/resources.h"
 #include "engine/time/timer.h"
 #include "support/world_test.h"
 
 namespace {
 
 using testing::ElementsAre;
+
+// g++ 12 gets temporaries with destructors wrong inside a co_yield, so only named ones may be yielded.
+template <class T>
+concept Yieldable = requires(Routine::promise_type promise, T&& value) {
+  promise.yield_value(std::forward<T>(value));
+};
+static_assert(Yieldable<Wait> && Yieldable<Routine&> && Yieldable<LoadRequest&>);
+static_assert(!Yieldable<Routine> && !Yieldable<LoadRequest>);
 
 class RoutineTest : public WorldTest {
  protected:
@@ -109,6 +118,17 @@ TEST_F(RoutineTest, TimersRepeatWithoutDriftUntilCancelledOrOrphaned) {
   Step(10);
   EXPECT_THAT(marks, ElementsAre(30, 60, 90, 206));
   EXPECT_FALSE(paused.IsDone());
+}
+
+TEST_F(RoutineTest, ATimerShowsItsProgressEveryFrameAndNeverPastItsEnd) {
+  std::vector<float> progress;
+  const Timer timer =
+      Timer::Start({.seconds = 2.5f * kFrameSeconds,
+                    .onComplete = [&] { progress.push_back(-1); },
+                    .onFrame = [&](float elapsed) { progress.push_back(elapsed / kFrameSeconds); }});
+  Step(5);
+  EXPECT_THAT(progress, ElementsAre(testing::FloatEq(1), testing::FloatEq(2), testing::FloatEq(2.5f), -1));
+  EXPECT_TRUE(timer.IsDone());
 }
 
 }  // namespace
