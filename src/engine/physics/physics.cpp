@@ -18,13 +18,16 @@ void Physics::Remove(Collider& collider) {
   collider.stint = 0;
 }
 
-// A destroyed collider cannot be shown to anyone in the next step, so its contacts end here.
+// A destroyed collider cannot be shown to anyone in the next step, so its contacts end here. A callback
+// may destroy it in the middle of a step, after some of its contacts have ended or begun already.
 void Physics::Forget(Collider& collider) {
   if (collider.touchedInStep < stepCount - 1) return;
   for (size_t i = 0; i < reported.size(); ++i) {
+    const bool isOlder = reported[i].older.collider == &collider;
+    if (reported[i].ended || (!isOlder && reported[i].newer.collider != &collider)) continue;
+    reported[i].ended = true;
     const Contact contact = reported[i];
-    if (contact.older.collider == &collider) ReportExit(contact.newer, contact.older);
-    if (contact.newer.collider == &collider) ReportExit(contact.older, contact.newer);
+    isOlder ? ReportExit(contact.newer, contact.older) : ReportExit(contact.older, contact.newer);
   }
 }
 
@@ -102,31 +105,32 @@ void Physics::FindContacts() {
   std::sort(contacts.begin(), contacts.end());
 }
 
+// A contact is marked as ended before its sides hear of it, and a new one is listed before they hear of
+// it, so that a collider which a callback destroys ends each of its contacts exactly once.
 void Physics::ReportContacts() {
-  const auto holds = [](const std::vector<Contact>& list, const Contact& contact) {
-    return std::binary_search(list.begin(), list.end(), contact);
-  };
-
-  for (const Contact& contact : reported) {
-    if (holds(contacts, contact)) continue;
+  for (size_t i = 0; i < reported.size(); ++i) {
+    if (reported[i].ended || std::binary_search(contacts.begin(), contacts.end(), reported[i])) continue;
+    reported[i].ended = true;
+    const Contact contact = reported[i];
     ReportExit(contact.older, contact.newer);
     ReportExit(contact.newer, contact.older);
   }
 
   // A contact that an earlier callback ended before anyone heard of it is forgotten, exit and all.
-  size_t kept = 0;
+  const size_t lasting = reported.size();
   for (const Contact& contact : contacts) {
-    const bool isNew = !holds(reported, contact);
-    if (isNew && !(contact.older.IsInPlay() && contact.newer.IsInPlay())) continue;
+    const auto known = std::lower_bound(reported.begin(), reported.begin() + lasting, contact);
+    const bool isNew = known == reported.begin() + lasting || contact < *known;
+    if (isNew ? !(contact.older.IsInPlay() && contact.newer.IsInPlay()) : known->ended) continue;
     for (const Contact::Side* side : {&contact.older, &contact.newer}) {
       if (side->collider) side->collider->touchedInStep = stepCount;
     }
+    if (isNew) reported.push_back(contact);
     ReportTouch(contact.older, contact.newer, isNew);
     ReportTouch(contact.newer, contact.older, isNew);
-    contacts[kept++] = contact;
   }
-  contacts.resize(kept);
-  reported.swap(contacts);
+  std::inplace_merge(reported.begin(), reported.begin() + lasting, reported.end());
+  std::erase_if(reported, [](const Contact& contact) { return contact.ended; });
 }
 
 void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other, bool isNew) {

@@ -32,6 +32,7 @@ class Physics {
 
     Side older;
     Side newer;
+    bool ended = false;  // its sides have heard of its end
 
     bool operator<(const Contact& other) const {
       return older.stint != other.older.stint ? older.stint < other.older.stint
@@ -57,6 +58,7 @@ class Physics {
 
   Layer layers[Layers::kMaxCount];
   std::vector<std::pair<Layer*, Layer*>> meetings;  // the occupied layers that meet, each pair once
-  std::vector<Contact> contacts;
-  std::vector<Contact> reported;  // as of the last step
+  std::vector<Contact> contacts;                    // found in this step
+  // Those whose sides have heard of their beginning and not yet of their end, for ending them once.
+  std::vector<Contact> reported;
 };

@@ -12,6 +12,7 @@ class Sensor : public Component {
   std::string heard;  // '+' entered, '=' stayed, '-' exited, each followed by the other's name
   std::set<const Collider*> touching;
   std::function<void(Collider&)> onEnter;
+  std::function<void(Collider&)> onExit;
 
  private:
   void TriggerEntered(Collider& other) override {
@@ -23,6 +24,7 @@ class Sensor : public Component {
   void TriggerExited(Collider& other) override {
     heard += "-" + other.node().name;
     touching.erase(&other);
+    if (onExit) onExit(other);
   }
 };
 
@@ -77,6 +79,21 @@ TEST_F(PhysicsTest, ABulletSpentOnItsFirstHitTouchesNothingElse) {
   EXPECT_EQ(Heard(bullet), "+x");
   EXPECT_EQ(Heard(first), "+b-b");
   EXPECT_EQ(Heard(second), "");
+}
+
+TEST_F(PhysicsTest, AColliderDestroyedByItsOwnCallbackEndsItsContactOnce) {
+  Collider& firm = Place("f", {0.5f, 0}, false);
+  for (const bool onExit : {false, true}) {
+    Collider& doomed = Place("d", {0, 0}, true);
+    (onExit ? SensorOf(doomed).onExit : SensorOf(doomed).onEnter) = [&](Collider&) {
+      doomed.node().DestroyNow();
+    };
+    const Ref<Node> node = &doomed.node();
+    Step();
+    if (node) node->SetPosition({9, 0});
+    Step(2);
+    EXPECT_EQ(Heard(firm), "+d-d") << (onExit ? "on its exit" : "on its entry");
+  }
 }
 
 TEST(Shape, BoxesAreTestedAsTheyAreTurned) {
