@@ -1,5 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include "engine/core/main_thread.h"
+#include "engine/physics/collider.h"
+#include "engine/time/timer.h"
+#include "engine/time/tween.h"
 #include "support/world_test.h"
 
 namespace {
@@ -55,6 +59,26 @@ children:
   asleep: {active: false, components: {HookProbe: {}}}
 )";
 
+// Notes each step of a frame that reaches it.
+class FrameProbe : public Component {
+ public:
+  void Note(std::string step) { WorldLocal<Journal>().lines.push_back(std::move(step)); }
+  Routine NoteAfter(Wait wait, std::string step) {
+    co_yield wait;
+    Note(step);
+  }
+
+ private:
+  void Started() override { Note("Started"); }
+  void Frame() override { Note("Frame"); }
+  void TriggerEntered(Collider&) override { Note("physics"); }
+  void LateFrame() override {
+    Note("LateFrame");
+    node().Destroy();
+  }
+  void Destroyed() override { Note("destroyed"); }
+};
+
 class SceneTest : public WorldTest {
  protected:
   std::vector<std::string> Heard() { return std::exchange(WorldLocal<Journal>().lines, {}); }
@@ -83,6 +107,21 @@ TEST_F(SceneTest, HooksRunInOrderFromCopyToDestruction) {
   EXPECT_FALSE(b);
   EXPECT_THAT(Heard(), ElementsAre("b Enabled", "b Frame", "b LateFrame", "a Deactivated", "b Disabled",
                                    "b Deactivated", "a Destroyed", "b Destroyed"));
+}
+
+TEST_F(SceneTest, AFrameTakesItsStepsInOrder) {
+  Node& stage = Node::Create("stage");
+  FrameProbe& probe = stage.Add<FrameProbe>();
+  stage.Add<CircleCollider>().isTrigger = true;
+  Node::Create("wall").Add<CircleCollider>();
+  probe.StartRoutine(probe.NoteAfter(EndOfFrame(), "end of frame"));
+  probe.StartRoutine(probe.NoteAfter(NextFrame(), "routine"));
+  Timer::After(0, &probe, [&] { probe.Note("timer"); });
+  TweenFloat(probe, 0, 1, 1, [&](float) { probe.Note("tween"); });
+  MainThreadQueue::Post([&] { probe.Note("queue"); });
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("queue", "Started", "Frame", "routine", "timer", "tween", "physics",
+                                   "LateFrame", "end of frame", "destroyed"));
 }
 
 TEST_F(SceneTest, ACopyPointsIntoItselfAndKeepsOutsideReferences) {
