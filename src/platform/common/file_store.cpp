@@ -56,8 +56,9 @@ int FileStore::Open(const std::string& path) {
 bool FileStore::Fill(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(written);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;  // a write that makes no progress would never end
+    bytes.remove_prefix(written);
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 #include "engine/time/timer.h"
+#include "engine/time/tween.h"
 #include "support/world_test.h"
 
 namespace {
@@ -129,6 +130,16 @@ TEST_F(RoutineTest, ATimerShowsItsProgressEveryFrameAndNeverPastItsEnd) {
   Step(5);
   EXPECT_THAT(progress, ElementsAre(testing::FloatEq(1), testing::FloatEq(2), testing::FloatEq(2.5f), -1));
   EXPECT_TRUE(timer.IsDone());
+}
+
+TEST_F(RoutineTest, WhatATimerOrATweenThrowsIsCountedAndTheRestGoesOn) {
+  Timer::After(0, nullptr, [] { throw std::runtime_error("timer"); });
+  TweenFloat(NewHost(), 0, 1, 1, [](float) { throw std::runtime_error("tween"); });
+  Timer::After(kFrameSeconds, nullptr, [this] { marks.push_back(Time::FrameNumber()); });
+  Step(2);
+  EXPECT_THAT(marks, ElementsAre(1));
+  EXPECT_EQ(Log::ExceptionCount(), 3);
+  expectedExceptions = 3;
 }
 
 }  // namespace
