@@ -135,23 +135,24 @@ void Physics::ReportContacts() {
 
 void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other, bool isNew) {
   if (!side.IsInPlay()) return;
-  const auto& components = side.collider->node().Components();
-  for (size_t i = 0; side.IsInPlay() && other.IsInPlay() && i < components.size(); ++i) {
-    Component& component = *components[i];
+  side.collider->node().VisitComponents([&](Component& component) {
+    if (!side.IsInPlay() || !other.IsInPlay()) return false;
     if (isNew) {
       Guarded([&] { component.TriggerEntered(*other.collider); });
     } else if (component.Uses(Component::kTriggerStayed)) {
       Guarded([&] { component.TriggerStayed(*other.collider); });
     }
-  }
+    return true;
+  });
 }
 
 void Physics::ReportExit(const Contact::Side& side, const Contact::Side& other) {
   if (!side.IsInPlay()) return;
-  const auto& components = side.collider->node().Components();
-  for (size_t i = 0; side.IsInPlay() && other.collider && i < components.size(); ++i) {
-    Guarded([&] { components[i]->TriggerExited(*other.collider); });
-  }
+  side.collider->node().VisitComponents([&](Component& component) {
+    if (!side.IsInPlay() || !other.collider) return false;
+    Guarded([&] { component.TriggerExited(*other.collider); });
+    return true;
+  });
 }
 
 void OverlapCircle(Vec2 center, float radius, std::vector<Collider*>& found, LayerMask layers) {

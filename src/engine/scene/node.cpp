@@ -165,7 +165,10 @@ void Node::SetParent(Node* newParent, Keep keep) {
 }
 
 void Node::NotifyReparented() {
-  for (size_t i = 0; i < components.size(); ++i) Guarded([&] { components[i]->Reparented(); });
+  VisitComponents([](Component& component) {
+    Guarded([&] { component.Reparented(); });
+    return true;
+  });
   for (size_t i = 0; i < children.size(); ++i) children[i]->NotifyReparented();
 }
 

@@ -135,6 +135,17 @@ class Node final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+  // Calls `visit(component)` for each component for as long as it answers true. One that a call removes
+  // does not make the next miss its turn, and one that a call adds has a turn too.
+  template <class Visitor>
+  void VisitComponents(Visitor&& visit) const {
+    for (size_t i = 0; i < components.size();) {
+      const Component* visited = components[i].get();
+      if (!visit(*components[i])) return;
+      if (i < components.size() && components[i].get() == visited) ++i;
+    }
+  }
+
  private:
   friend class Component;
   friend class Scene;

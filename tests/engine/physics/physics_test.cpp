@@ -96,6 +96,16 @@ TEST_F(PhysicsTest, AColliderDestroyedByItsOwnCallbackEndsItsContactOnce) {
   }
 }
 
+TEST_F(PhysicsTest, EachComponentHearsAContactThoughAnEarlierOneLeavesOnHearingIt) {
+  Place("s", {0.5f, 0}, false);
+  Node& node = Node::Create("t");
+  Sensor &leaving = node.Add<Sensor>(), &staying = node.Add<Sensor>();
+  node.Add<CircleCollider>().isTrigger = true;
+  leaving.onEnter = [&](Collider&) { leaving.DestroyNow(); };
+  Step();
+  EXPECT_EQ(staying.heard, "+s");
+}
+
 TEST(Shape, BoxesAreTestedAsTheyAreTurned) {
   const Shape beam{.center = {0, 0}, .halfSize = {5, 0.5f}, .axis = DirectionAt(45)};
   EXPECT_TRUE(Separation(Shape::Circle({3, 3}, 0.1f), beam));
