@@ -108,8 +108,12 @@ void Physics::FindContacts() {
 // A contact is marked as ended before its sides hear of it, and a new one is listed before they hear of
 // it, so that a collider which a callback destroys ends each of its contacts exactly once.
 void Physics::ReportContacts() {
+  // Both lists are sorted, so each is walked alongside the other.
+  size_t found = 0;
   for (size_t i = 0; i < reported.size(); ++i) {
-    if (reported[i].ended || std::binary_search(contacts.begin(), contacts.end(), reported[i])) continue;
+    while (found < contacts.size() && contacts[found] < reported[i]) ++found;
+    const bool lasts = found < contacts.size() && !(reported[i] < contacts[found]);
+    if (reported[i].ended || lasts) continue;
     reported[i].ended = true;
     const Contact contact = reported[i];
     ReportExit(contact.older, contact.newer);
@@ -118,10 +122,11 @@ void Physics::ReportContacts() {
 
   // A contact that an earlier callback ended before anyone heard of it is forgotten, exit and all.
   const size_t lasting = reported.size();
+  size_t known = 0;
   for (const Contact& contact : contacts) {
-    const auto known = std::lower_bound(reported.begin(), reported.begin() + lasting, contact);
-    const bool isNew = known == reported.begin() + lasting || contact < *known;
-    if (isNew ? !(contact.older.IsInPlay() && contact.newer.IsInPlay()) : known->ended) continue;
+    while (known < lasting && reported[known] < contact) ++known;
+    const bool isNew = known == lasting || contact < reported[known];
+    if (isNew ? !(contact.older.IsInPlay() && contact.newer.IsInPlay()) : reported[known].ended) continue;
     for (const Contact::Side* side : {&contact.older, &contact.newer}) {
       if (side->collider) side->collider->touchedInStep = stepCount;
     }
