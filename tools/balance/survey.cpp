@@ -1,0 +1,132 @@
+#include "balance/survey.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+
+#include "data/profile/game_data.h"
+
+namespace {
+
+// Quoted for the shell, which starts the child.
+std::string Quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+RunResult PlayInChild(const SurveyOptions& options, const RunPlan& plan) {
+  std::string command;
+  for (const std::string& word : RunArguments(options, plan)) command += Quoted(word) + " ";
+  FILE* child = popen(command.c_str(), "r");
+  if (!child) throw std::runtime_error("cannot start " + options.program);
+  std::string output;
+  char buffer[4096];
+  while (const size_t read = fread(buffer, 1, sizeof buffer, child)) output.append(buffer, read);
+  if (pclose(child) != 0) throw std::runtime_error("this run failed: " + command);
+  return RunResultFrom(Json::parse(output));
+}
+
+std::vector<RunResult> PlayAll(const SurveyOptions& options, const std::vector<RunPlan>& plans) {
+  std::vector<RunResult> results(plans.size());
+  std::atomic<size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  const auto work = [&] {
+    for (size_t index; (index = next++) < plans.size();) {
+      try {
+        results[index] = PlayInChild(options, plans[index]);
+      } catch (...) {
+        const std::scoped_lock lock(failureLock);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    for (int job = 0; job < std::max(options.jobs, 1); ++job) workers.emplace_back(work);
+  }
+  if (failure) std::rethrow_exception(failure);
+  return results;
+}
+
+std::string_view StartName(Start start) {
+  switch (start) {
+    case Start::newProfile:
+      return "a new profile";
+    case Start::ranked:
+      return "the earned rank";
+    case Start::standingStill:
+      return "a new profile, standing still";
+  }
+  return "";
+}
+
+// Fills the rows' runs, all seeds of all rows at once.
+void Play(const SurveyOptions& options, std::vector<Row*> rows) {
+  std::vector<RunPlan> plans;
+  for (const Row* row : rows) {
+    std::cerr << fmt::format("{} with {}, {} runs\n", EnumName(row->map), StartName(row->start),
+                             options.seeds);
+    for (int seed = 0; seed < options.seeds; ++seed) {
+      plans.push_back({.map = row->map,
+                       .gold = row->gold,
+                       .standsStill = row->start == Start::standingStill,
+                       .seed = options.firstSeed + seed});
+    }
+  }
+  const std::vector<RunResult> results = PlayAll(options, plans);
+  auto result = results.begin();
+  for (Row* row : rows) {
+    row->runs.assign(result, result + options.seeds);
+    result += options.seeds;
+  }
+}
+
+double MeanGold(const Row& row) {
+  const int total = std::accumulate(row.runs.begin(), row.runs.end(), 0,
+                                    [](int sum, const RunResult& run) { return sum + run.gold; });
+  return row.runs.empty() ? 0 : static_cast<double>(total) / row.runs.size();
+}
+
+}  // namespace
+
+std::vector<std::string> RunArguments(const SurveyOptions& options, const RunPlan& plan) {
+  std::vector<std::string> words = {options.program, "--play", std::string(EnumName(plan.map)), "--seed",
+                                    std::to_string(plan.seed)};
+  if (plan.gold) words.insert(words.end(), {"--gold", std::to_string(*plan.gold)});
+  if (plan.standsStill) words.emplace_back("--still");
+  if (!options.assetFolder.empty()) words.insert(words.end(), {"--assets", options.assetFolder});
+  return words;
+}
+
+std::vector<Row> Survey(const SurveyOptions& options) {
+  const std::vector<WaveType> maps = EnumMembers<WaveType>();
+  std::vector<Row> rows;
+  rows.reserve(2 * maps.size() + 1);
+  for (const WaveType map : maps) rows.push_back({.map = map});
+  rows.push_back({.map = maps.front(), .start = Start::standingStill});
+  std::vector<Row*> firstRound;
+  for (Row& row : rows) firstRound.push_back(&row);
+  Play(options, firstRound);
+
+  // A player who reaches a map has played the earlier ones a few times each, at the rank of the time, and
+  // put all the gold into rank. The first map is played with a new profile.
+  double earned = 0;
+  const Row* earlier = &rows.front();
+  for (size_t map = 1; map < maps.size(); ++map) {
+    earned += kRunsOnEachEarlierMap * MeanGold(*earlier);
+    Row& row = rows.emplace_back(Row{.map = maps[map],
+                                     .start = Start::ranked,
+                                     .gold = GameData::kStartGold + static_cast<int>(std::lround(earned))});
+    Play(options, {&row});
+    earlier = &row;
+  }
+  return rows;
+}
