@@ -66,18 +66,6 @@ double WinShare(const Runs& runs) {
 
 std::string Percent(double share) { return fmt::format("{:.0f} %", 100 * share); }
 
-std::string_view StartText(const Row& row) {
-  switch (row.start) {
-    case Start::newProfile:
-      return "new profile";
-    case Start::ranked:
-      return "earned rank";
-    case Start::standingStill:
-      return "new profile, standing still";
-  }
-  return "";
-}
-
 void PrintRows(std::ostream& out, const std::vector<Row>& rows) {
   out << "| map | start | rank | won | first level-up, s | level-ups (runs that met the boss) "
          "| peak alive in the last minute | boss fight, s | gold a run |\n"
@@ -86,7 +74,7 @@ void PrintRows(std::ostream& out, const std::vector<Row>& rows) {
     const Runs runs = RunsOf(row);
     const auto won = std::ranges::count_if(runs, [](const RunResult* run) { return run->won; });
     out << fmt::format("| {} | {} | {} | {} of {} | {} | {} | {} | {} | {:.0f} |\n", EnumName(row.map),
-                       StartText(row), runs.empty() ? 0 : runs.front()->rank, won, runs.size(),
+                       StartName(row.start), runs.empty() ? 0 : runs.front()->rank, won, runs.size(),
                        Gather(runs, FirstLevelUp).MeanAndRange(1),
                        Gather(runs, LevelUpsOfWholeRun).MeanAndRange(), Gather(runs, Peak).MeanAndRange(),
                        Gather(runs, BossFight).MeanAndRange(), Gather(runs, Gold).Mean());

@@ -56,24 +56,11 @@ std::vector<RunResult> PlayAll(const SurveyOptions& options, const std::vector<R
   return results;
 }
 
-std::string_view StartName(Start start) {
-  switch (start) {
-    case Start::newProfile:
-      return "a new profile";
-    case Start::ranked:
-      return "the earned rank";
-    case Start::standingStill:
-      return "a new profile, standing still";
-  }
-  return "";
-}
-
 // Fills the rows' runs, all seeds of all rows at once.
 void Play(const SurveyOptions& options, std::vector<Row*> rows) {
   std::vector<RunPlan> plans;
   for (const Row* row : rows) {
-    std::cerr << fmt::format("{} with {}, {} runs\n", EnumName(row->map), StartName(row->start),
-                             options.seeds);
+    std::cerr << fmt::format("{}, {}: {} runs\n", EnumName(row->map), StartName(row->start), options.seeds);
     for (int seed = 0; seed < options.seeds; ++seed) {
       plans.push_back({.map = row->map,
                        .gold = row->gold,
@@ -96,6 +83,18 @@ double MeanGold(const Row& row) {
 }
 
 }  // namespace
+
+std::string_view StartName(Start start) {
+  switch (start) {
+    case Start::newProfile:
+      return "new profile";
+    case Start::ranked:
+      return "earned rank";
+    case Start::standingStill:
+      return "new profile, standing still";
+  }
+  return "";
+}
 
 std::vector<std::string> RunArguments(const SurveyOptions& options, const RunPlan& plan) {
   std::vector<std::string> words = {options.program, "--play", std::string(EnumName(plan.map)), "--seed",

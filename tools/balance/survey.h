@@ -26,6 +26,8 @@ struct Row {
 
 constexpr int kRunsOnEachEarlierMap = 3;
 
+std::string_view StartName(Start start);
+
 std::vector<Row> Survey(const SurveyOptions& options);
 
 // The command line of a child that plays one run.
