@@ -4,6 +4,7 @@
 
 #include "balance/report.h"
 #include "balance/survey.h"
+#include "balance/weapons.h"
 
 namespace {
 
@@ -31,17 +32,24 @@ int main(int argc, char** argv) {
   parser.add_option("--gold", plan.gold, "With --play: gold that goes on rank first; none for a new profile");
   parser.add_flag("--still", plan.standsStill, "With --play: stand still instead of the autopilot");
   parser.add_flag("--trace", plan.traces, "With --play: tell how the run goes, on standard error");
+  int weaponLevel = -1;
+  parser.add_option("--weapons", weaponLevel, "Measures only the offered weapons at this level, in JSON")
+      ->type_name("LEVEL");
   parser.add_option("--seed", plan.seed, "With --play: the seed of the run")->type_name("N");
   CLI11_PARSE(parser, argc, argv);
 
   try {
+    if (weaponLevel >= 0) {
+      std::cout << ToLine(ToJson(MeasureWeapons(weaponLevel, options.assetFolder))) << std::endl;
+      return EXIT_SUCCESS;
+    }
     if (!map.empty()) {
       const std::optional<WaveType> chosen = ParseEnum<WaveType>(map);
       if (!chosen) throw CLI::ValidationError("--play", "there is no map " + map);
       plan.map = *chosen;
       return PlayOne(plan, options.assetFolder);
     }
-    PrintReport(std::cout, Survey(options));
+    PrintReport(std::cout, Survey::Measure(options));
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "balance: " << error.what() << '\n';

@@ -155,10 +155,38 @@ void CheckRuns(const std::vector<Row>& rows, std::vector<Check>& checks) {
   }
 }
 
-void PrintChecks(std::ostream& out, const std::vector<Row>& rows) {
+void CheckWeapons(const std::map<int, std::vector<WeaponDamage>>& weapons, std::vector<Check>& checks) {
+  for (const auto& [level, damages] : weapons) {
+    if (damages.empty()) continue;
+    const auto [weakest, strongest] = std::ranges::minmax_element(damages, {}, &WeaponDamage::perSecond);
+    const double factor = strongest->perSecond / std::max(weakest->perSecond, 1e-9);
+    checks.push_back(
+        {fmt::format("offered weapons at level {}: damage a second within a factor of three", level),
+         fmt::format("{:.1f}, from {} to {}", factor, EnumName(weakest->kind), EnumName(strongest->kind)),
+         factor <= 3});
+  }
+}
+
+void PrintWeapons(std::ostream& out, const std::map<int, std::vector<WeaponDamage>>& weapons) {
+  out << "| weapon |";
+  for (const auto& entry : weapons) out << fmt::format(" level {}, damage a second |", entry.first);
+  out << "\n|---|";
+  for (size_t column = 0; column < weapons.size(); ++column) out << "---|";
+  out << '\n';
+  if (weapons.empty()) return;
+  for (size_t index = 0; index < weapons.begin()->second.size(); ++index) {
+    out << "| " << EnumName(weapons.begin()->second[index].kind) << " |";
+    for (const auto& entry : weapons) out << fmt::format(" {:.0f} |", entry.second.at(index).perSecond);
+    out << '\n';
+  }
+}
+
+void PrintChecks(std::ostream& out, const Survey& survey) {
+  const std::vector<Row>& rows = survey.rows;
   std::vector<Check> checks;
   CheckWins(rows, checks);
   CheckRuns(rows, checks);
+  CheckWeapons(survey.weapons, checks);
   out << "| target | measured | met |\n|---|---|---|\n";
   for (const Check& check : checks) {
     out << fmt::format("| {} | {} | {} |\n", check.target, check.measured, check.met ? "yes" : "**no**");
@@ -180,9 +208,11 @@ void PrintTroubles(std::ostream& out, const std::vector<Row>& rows) {
 
 }  // namespace
 
-void PrintReport(std::ostream& out, const std::vector<Row>& rows) {
-  PrintRows(out, rows);
+void PrintReport(std::ostream& out, const Survey& survey) {
+  PrintRows(out, survey.rows);
   out << '\n';
-  PrintChecks(out, rows);
-  PrintTroubles(out, rows);
+  PrintWeapons(out, survey.weapons);
+  out << '\n';
+  PrintChecks(out, survey);
+  PrintTroubles(out, survey.rows);
 }

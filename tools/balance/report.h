@@ -1,4 +1,5 @@
-// The survey as Markdown: a table of the rows, then each balance target against what was measured.
+// The survey as Markdown: a table of the rows and one of the weapons, then each balance target against what
+// was measured.
 #pragma once
 
 #include <ostream>
@@ -6,4 +7,4 @@
 
 #include "balance/survey.h"
 
-void PrintReport(std::ostream& out, const std::vector<Row>& rows);
+void PrintReport(std::ostream& out, const Survey& survey);

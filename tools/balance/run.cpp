@@ -62,13 +62,6 @@ void BuyRanks(Session& session) {
   session.Wait(1);
 }
 
-void StartRun(Session& session) {
-  TapAt(session, "Panel_BattleWindow.newGameButton");
-  if (!session.RunUntil([] { return WaveController::Instance()->IsInRun(); }, 10)) {
-    throw PlaytestError("the run did not start");
-  }
-}
-
 bool BossIsAlive() {
   return std::ranges::any_of(MonsterSpawn::Instance()->AllMonsterDict,
                              [](const MonsterBase* monster) { return monster->IsBoss && !monster->isDeath; });
@@ -160,6 +153,13 @@ std::optional<T> OptionalFrom(const Json& value) {
 }
 
 }  // namespace
+
+void StartRun(Session& session) {
+  TapAt(session, "Panel_BattleWindow.newGameButton");
+  if (!session.RunUntil([] { return WaveController::Instance()->IsInRun(); }, 10)) {
+    throw PlaytestError("the run did not start");
+  }
+}
 
 RunResult PlayRun(const RunPlan& plan, const std::string& assetFolder) {
   Session session({.seed = plan.seed, .assetFolder = assetFolder});

@@ -33,7 +33,11 @@ struct RunResult {
   int errors = 0;  // lines of the log
 };
 
+class Session;
+
 RunResult PlayRun(const RunPlan& plan, const std::string& assetFolder);
+// From the battle tab, by its button.
+void StartRun(Session& session);
 
 Json ToJson(const RunResult& result);
 RunResult RunResultFrom(const Json& json);

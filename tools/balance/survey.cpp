@@ -21,27 +21,29 @@ std::string Quoted(const std::string& word) {
   return quoted + "'";
 }
 
-RunResult PlayInChild(const SurveyOptions& options, const RunPlan& plan) {
+Json AskChild(const std::vector<std::string>& words) {
   std::string command;
-  for (const std::string& word : RunArguments(options, plan)) command += Quoted(word) + " ";
+  for (const std::string& word : words) command += Quoted(word) + " ";
   FILE* child = popen(command.c_str(), "r");
-  if (!child) throw std::runtime_error("cannot start " + options.program);
+  if (!child) throw std::runtime_error("cannot start " + words.front());
   std::string output;
   char buffer[4096];
   while (const size_t read = fread(buffer, 1, sizeof buffer, child)) output.append(buffer, read);
-  if (pclose(child) != 0) throw std::runtime_error("this run failed: " + command);
-  return RunResultFrom(Json::parse(output));
+  if (pclose(child) != 0) throw std::runtime_error("this failed: " + command);
+  return Json::parse(output);
 }
 
-std::vector<RunResult> PlayAll(const SurveyOptions& options, const std::vector<RunPlan>& plans) {
-  std::vector<RunResult> results(plans.size());
+// Each command line's answer, a few at a time.
+std::vector<Json> AskChildren(const SurveyOptions& options,
+                              const std::vector<std::vector<std::string>>& commands) {
+  std::vector<Json> answers(commands.size());
   std::atomic<size_t> next = 0;
   std::exception_ptr failure;
   std::mutex failureLock;
   const auto work = [&] {
-    for (size_t index; (index = next++) < plans.size();) {
+    for (size_t index; (index = next++) < commands.size();) {
       try {
-        results[index] = PlayInChild(options, plans[index]);
+        answers[index] = AskChild(commands[index]);
       } catch (...) {
         const std::scoped_lock lock(failureLock);
         if (!failure) failure = std::current_exception();
@@ -53,26 +55,26 @@ std::vector<RunResult> PlayAll(const SurveyOptions& options, const std::vector<R
     for (int job = 0; job < std::max(options.jobs, 1); ++job) workers.emplace_back(work);
   }
   if (failure) std::rethrow_exception(failure);
-  return results;
+  return answers;
 }
 
 // Fills the rows' runs, all seeds of all rows at once.
 void Play(const SurveyOptions& options, std::vector<Row*> rows) {
-  std::vector<RunPlan> plans;
+  std::vector<std::vector<std::string>> commands;
   for (const Row* row : rows) {
     std::cerr << fmt::format("{}, {}: {} runs\n", EnumName(row->map), StartName(row->start), options.seeds);
     for (int seed = 0; seed < options.seeds; ++seed) {
-      plans.push_back({.map = row->map,
-                       .gold = row->gold,
-                       .standsStill = row->start == Start::standingStill,
-                       .seed = options.firstSeed + seed});
+      const RunPlan plan{.map = row->map,
+                         .gold = row->gold,
+                         .standsStill = row->start == Start::standingStill,
+                         .seed = options.firstSeed + seed};
+      commands.push_back(RunArguments(options, plan));
     }
   }
-  const std::vector<RunResult> results = PlayAll(options, plans);
+  const std::vector<Json> results = AskChildren(options, commands);
   auto result = results.begin();
   for (Row* row : rows) {
-    row->runs.assign(result, result + options.seeds);
-    result += options.seeds;
+    for (int seed = 0; seed < options.seeds; ++seed) row->runs.push_back(RunResultFrom(*result++));
   }
 }
 
@@ -82,30 +84,23 @@ double MeanGold(const Row& row) {
   return row.runs.empty() ? 0 : static_cast<double>(total) / row.runs.size();
 }
 
-}  // namespace
-
-std::string_view StartName(Start start) {
-  switch (start) {
-    case Start::newProfile:
-      return "new profile";
-    case Start::ranked:
-      return "earned rank";
-    case Start::standingStill:
-      return "new profile, standing still";
+std::map<int, std::vector<WeaponDamage>> MeasureOfferedWeapons(const SurveyOptions& options) {
+  std::cerr << fmt::format("the offered weapons at levels {} and {}\n", kWeaponLevels[0], kWeaponLevels[1]);
+  std::vector<std::vector<std::string>> commands;
+  for (const int level : kWeaponLevels) {
+    commands.push_back({options.program, "--weapons", std::to_string(level)});
+    if (!options.assetFolder.empty())
+      commands.back().insert(commands.back().end(), {"--assets", options.assetFolder});
   }
-  return "";
+  const std::vector<Json> answers = AskChildren(options, commands);
+  std::map<int, std::vector<WeaponDamage>> damages;
+  for (size_t index = 0; index < answers.size(); ++index) {
+    damages[kWeaponLevels[index]] = WeaponDamagesFrom(answers[index]);
+  }
+  return damages;
 }
 
-std::vector<std::string> RunArguments(const SurveyOptions& options, const RunPlan& plan) {
-  std::vector<std::string> words = {options.program, "--play", std::string(EnumName(plan.map)), "--seed",
-                                    std::to_string(plan.seed)};
-  if (plan.gold) words.insert(words.end(), {"--gold", std::to_string(*plan.gold)});
-  if (plan.standsStill) words.emplace_back("--still");
-  if (!options.assetFolder.empty()) words.insert(words.end(), {"--assets", options.assetFolder});
-  return words;
-}
-
-std::vector<Row> Survey(const SurveyOptions& options) {
+std::vector<Row> PlayMaps(const SurveyOptions& options) {
   const std::vector<WaveType> maps = EnumMembers<WaveType>();
   std::vector<Row> rows;
   rows.reserve(2 * maps.size() + 1);
@@ -128,4 +123,34 @@ std::vector<Row> Survey(const SurveyOptions& options) {
     earlier = &row;
   }
   return rows;
+}
+
+}  // namespace
+
+Survey Survey::Measure(const SurveyOptions& options) {
+  Survey survey;
+  survey.rows = PlayMaps(options);
+  survey.weapons = MeasureOfferedWeapons(options);
+  return survey;
+}
+
+std::string_view StartName(Start start) {
+  switch (start) {
+    case Start::newProfile:
+      return "new profile";
+    case Start::ranked:
+      return "earned rank";
+    case Start::standingStill:
+      return "new profile, standing still";
+  }
+  return "";
+}
+
+std::vector<std::string> RunArguments(const SurveyOptions& options, const RunPlan& plan) {
+  std::vector<std::string> words = {options.program, "--play", std::string(EnumName(plan.map)), "--seed",
+                                    std::to_string(plan.seed)};
+  if (plan.gold) words.insert(words.end(), {"--gold", std::to_string(*plan.gold)});
+  if (plan.standsStill) words.emplace_back("--still");
+  if (!options.assetFolder.empty()) words.insert(words.end(), {"--assets", options.assetFolder});
+  return words;
 }

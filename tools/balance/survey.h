@@ -2,10 +2,12 @@
 // pay for, and the grassland once more standing still. Runs go to child processes, a few at a time.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "balance/run.h"
+#include "balance/weapons.h"
 
 struct SurveyOptions {
   std::string program;  // this one, which plays a run when asked with --play
@@ -28,7 +30,14 @@ constexpr int kRunsOnEachEarlierMap = 3;
 
 std::string_view StartName(Start start);
 
-std::vector<Row> Survey(const SurveyOptions& options);
+constexpr int kWeaponLevels[] = {0, 5};
+
+struct Survey {
+  static Survey Measure(const SurveyOptions& options);
+
+  std::vector<Row> rows;
+  std::map<int, std::vector<WeaponDamage>> weapons;  // by level
+};
 
 // The command line of a child that plays one run.
 std::vector<std::string> RunArguments(const SurveyOptions& options, const RunPlan& plan);
