@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_queries.h"
 #include "engine/widgets/widgets.h"
 #include "playtest/session/hands.h"
+#include "screens/menu/panel_tip.h"
 #include "screens/run/choose_loader.h"
 #include "screens/run/panel_buff_choose.h"
 #include "ui/ui_manager.h"
@@ -56,15 +57,23 @@ void TakeCard(const Panel_BuffChoose& window, Hands& hands) {
   if (best) hands.Tap(ScreenRectOf(best->chooseButton->node())->Center());
 }
 
+// The card window when nothing but a toast stands in front of it. The toast window stays shown once it has
+// been used, but it takes no presses.
+const Panel_BuffChoose* CardsInFront() {
+  UIManager& windows = *UIManager::Instance();
+  const Panel_BuffChoose* cards = windows.GetWindow<Panel_BuffChoose>();
+  if (!cards || cards->IsLock() || !windows.IsWindowShown<Panel_BuffChoose>()) return nullptr;
+  const KX_AWindow* top = windows.GetCurrentTopWindow();
+  return top == cards || top == windows.GetWindow<Panel_Tip>() ? cards : nullptr;
+}
+
 }  // namespace
 
 void Autopilot::Play(Hands& hands) {
   if (--framesToDecision > 0) return;
   framesToDecision = kFramesPerDecision;
 
-  const Panel_BuffChoose* cards = UIManager::Instance()->GetWindow<Panel_BuffChoose>();
-  if (cards && UIManager::Instance()->GetCurrentTopWindow() == cards && !cards->IsLock())
-    TakeCard(*cards, hands);
+  if (const Panel_BuffChoose* cards = CardsInFront()) TakeCard(*cards, hands);
 
   if (!WaveController::Instance()->IsInRun()) {
     heading = Vec2(0);
