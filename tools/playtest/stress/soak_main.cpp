@@ -17,7 +17,7 @@ constexpr double kMostSecondsToStart = 10;
 constexpr double kMostRunSeconds = 1200;
 constexpr double kMostSecondsHome = 120;
 constexpr double kSecondsBetweenStepsHome = 0.5;
-constexpr double kSecondsAtMenu = 3;                       // for the interstitial and the counters' flights
+constexpr double kSecondsAtMenu = 10;  // for the interstitial, the counters' flights and what fades away
 constexpr int64_t kCalendarSecondsBetweenRuns = 3 * 3600;  // energy comes back meanwhile
 
 void TapOrFail(Session& session, std::string_view target) {
@@ -62,21 +62,36 @@ std::string PlayRun(Session& session, double seconds) {
   return end;
 }
 
+Census Largest(const Census& a, const Census& b) {
+  return {.nodes = std::max(a.nodes, b.nodes),
+          .listeners = std::max(a.listeners, b.listeners),
+          .tweens = std::max(a.tweens, b.tweens),
+          .routines = std::max(a.routines, b.routines),
+          .timers = std::max(a.timers, b.timers),
+          .heapBytes = std::max(a.heapBytes, b.heapBytes),
+          .residentBytes = std::max(a.residentBytes, b.residentBytes)};
+}
+
 std::string Megabytes(int64_t bytes) { return fmt::format("{:.1f}", static_cast<double>(bytes) / (1 << 20)); }
 
-// What grew beyond the given census, with a little room for the heap's own ups and downs.
+// What grew beyond the largest counts of the first runs. Pools grow now and then to a new largest crowd,
+// and the menu still holds what the last run left on the field until the next begins, so each count has
+// some room; what leaks with every run outgrows it.
 std::string Growth(const Census& now, const Census& settled) {
+  constexpr double kShareOfRoom = 0.03;
+  constexpr int kRoutinesOnTheirWay = 4;
   constexpr int64_t kHeapRoom = 1 << 20;
   std::string grown;
-  const auto check = [&](std::string_view name, int64_t value, int64_t limit) {
+  const auto check = [&](std::string_view name, int64_t value, int64_t settledValue, int64_t room) {
+    const int64_t limit = settledValue + std::max<int64_t>(room, std::llround(settledValue * kShareOfRoom));
     if (value > limit) grown += fmt::format(" {} {} > {};", name, value, limit);
   };
-  check("nodes", now.nodes, settled.nodes);
-  check("listeners", now.listeners, settled.listeners);
-  check("tweens", now.tweens, settled.tweens);
-  check("routines", now.routines, settled.routines);
-  check("timers", now.timers, settled.timers);
-  check("heap bytes", now.heapBytes, settled.heapBytes + kHeapRoom);
+  check("nodes", now.nodes, settled.nodes, 0);
+  check("listeners", now.listeners, settled.listeners, 0);
+  check("tweens", now.tweens, settled.tweens, 0);
+  check("routines", now.routines, settled.routines, kRoutinesOnTheirWay);
+  check("timers", now.timers, settled.timers, kRoutinesOnTheirWay);
+  check("heap bytes", now.heapBytes, settled.heapBytes, kHeapRoom);
   return grown;
 }
 
@@ -91,34 +106,35 @@ int main(int argc, char** argv) {
   parser.add_option("--runs", runs)->check(CLI::Range(1, 10'000));
   parser.add_option("--seconds", seconds, "Of each run, on the first map; by default runs are played out")
       ->check(CLI::Range(0.0, 1e4));
-  parser.add_option("--settled-after", settledAfter, "Fails if later runs hold more than this one")
+  parser
+      .add_option("--settled-after", settledAfter, "Fails if later runs hold more than the runs up to this")
       ->type_name("RUN");
   parser.add_option("--assets", assets, "By default those beside the program")->type_name("DIR");
   CLI11_PARSE(parser, argc, argv);
 
   try {
     Session session({.assetFolder = assets});
-    std::optional<Census> settled;
+    Census settled;
     bool grew = false;
     fmt::print("run  map        end      nodes  listeners  tweens  routines  timers  heap MB  resident MB\n");
     for (int run = 1; run <= runs; ++run) {
       const std::string map(EnumName(WaveController::Instance()->waveType));
       const std::string end = PlayRun(session, seconds);
       const Census census = Census::Take();
-      const std::string growth = settled ? Growth(census, *settled) : "";
+      const std::string growth = run > settledAfter && settledAfter > 0 ? Growth(census, settled) : "";
       fmt::print("{:>3}  {:<9}  {:<7}  {:>5}  {:>9}  {:>6}  {:>8}  {:>6}  {:>7}  {:>11}{}\n", run, map, end,
                  census.nodes, census.listeners, census.tweens, census.routines, census.timers,
                  Megabytes(census.heapBytes), Megabytes(census.residentBytes),
                  growth.empty() ? "" : "  grew:" + growth);
       std::cout.flush();
       grew = grew || !growth.empty();
-      if (run == settledAfter) settled = census;
+      if (run <= settledAfter) settled = Largest(settled, census);
     }
     session.Quit();
     if (session.Exceptions() > 0)
       throw PlaytestError("the engine caught an exception: " + session.FirstException());
     if (grew)
-      throw PlaytestError("the game held more after some runs than after run " +
+      throw PlaytestError("the game held more after some runs than up to run " +
                           std::to_string(settledAfter));
   } catch (const std::exception& error) {
     std::cerr << "soak: " << error.what() << '\n';
