@@ -4,6 +4,7 @@
 
 #include "battle/run/game_playing_data_controller.h"
 #include "battle/run/wave_controller.h"
+#include "battle/spawning/monster_spawn.h"
 #include "battle/startup/game_main.h"
 #include "data/profile/game_save_controller.h"
 #include "engine/engine.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_events.h"
 #include "engine/widgets/ui_queries.h"
+#include "monsters/monster_base.h"
 #include "playtest/session/cheats.h"
 #include "playtest/session/lookups.h"
 #include "playtest/session/session.h"
@@ -31,8 +33,8 @@ constexpr double kMostFrozenSeconds = 3;  // longer than any scripted ad
 constexpr double kMostLoadingSeconds = 20;
 constexpr double kMostSecondsHome = 90;  // the boss's death and an interstitial included
 constexpr double kSecondsBetweenStepsHome = 0.5;
-constexpr double kLeastSecondsAway = 60;  // between visits home in the middle of a play
-constexpr double kMostSecondsAway = 240;
+constexpr double kLeastSecondsAway = 120;  // between visits home in the middle of a play
+constexpr double kMostSecondsAway = 400;
 constexpr size_t kRecentMoves = 60;
 
 // As the playtest tool writes points: pixels from the top left.
@@ -178,25 +180,50 @@ void Monkey::ChangeAds() {
 
 void Monkey::LetAutopilotPlay() {
   session.SetAutopilot(true);
-  autopilotUntil = frame + FramesIn(Between(5, 90));
+  autopilotUntil = frame + FramesIn(Between(5, 150));
   Note("autopilot on");
 }
 
-// What a patient player would reach in time: level-ups, defeats, the boss and victories.
+// What a patient or a skilled player would reach: level-ups, defeats, the boss and victories.
 void Monkey::TakeShortCut() {
   if (!IsInRun()) return;
-  switch (Below(3)) {
+  if (Below(2) == 0 && WearDownTheBoss()) return Note("# the boss is worn down to its last point of life");
+  switch (Below(5)) {
     case 0:
       HurtHero(static_cast<float>(Between(10, 200)));
       return Note("hurt # some");
     case 1:
       GiveExperience(static_cast<float>(Between(10, 300)));
       return Note("xp # some");
+    case 2: {
+      const std::vector<WeaponType> kinds = EnumMembers<WeaponType>();
+      const WeaponType kind = kinds[Below(static_cast<int>(kinds.size()))];
+      const int level = Below(6);
+      try {
+        GiveWeapon(kind, level);
+      } catch (const PlaytestError&) {
+        return;  // one that cannot be carried, or no room
+      }
+      return Note(fmt::format("give {} {}", EnumName(kind), level));
+    }
+    case 3:
+      // Until the next way home, so that the autopilot can see a boss through.
+      SetGodMode(true);
+      return Note("god on");
     default:
       const int seconds = Below(30);
       SetCountDown(seconds);
       return Note(fmt::format("time {}", seconds));
   }
+}
+
+bool Monkey::WearDownTheBoss() {
+  for (MonsterBase* monster : MonsterSpawn::Instance()->AllMonsterDict) {
+    if (!monster->IsBoss || monster->isDeath) continue;
+    monster->blood = std::min(monster->blood, 1.0f);
+    return true;
+  }
+  return false;
 }
 
 void Monkey::Advance() {
@@ -283,6 +310,7 @@ void Monkey::GoHome() {
 }
 
 void Monkey::LetGo() {
+  SetGodMode(false);
   session.SetAutopilot(false);
   autopilotUntil.reset();
   session.hands.Steer({0, 0});

@@ -61,6 +61,7 @@ class Monkey {
   void ChangeAds();
   void LetAutopilotPlay();
   void TakeShortCut();
+  bool WearDownTheBoss();
   void Wait() {}
 
   // One frame: the moves under way, the game's step and the checks.
