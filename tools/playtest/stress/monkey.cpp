@@ -3,21 +3,13 @@
 #include <fmt/core.h>
 
 #include "battle/run/game_playing_data_controller.h"
-#include "battle/run/wave_controller.h"
 #include "battle/spawning/monster_spawn.h"
-#include "battle/startup/game_main.h"
 #include "data/profile/game_save_controller.h"
 #include "engine/engine.h"
-#include "engine/scene/world.h"
-#include "engine/widgets/ui_button.h"
-#include "engine/widgets/ui_events.h"
-#include "engine/widgets/ui_queries.h"
 #include "monsters/monster_base.h"
 #include "playtest/session/cheats.h"
-#include "playtest/session/lookups.h"
 #include "playtest/session/session.h"
 #include "playtest/stress/reach.h"
-#include "services/local/ad_card.h"
 #include "ui/ui_manager.h"
 
 namespace {
