@@ -8,10 +8,19 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
 
+# For the fuzzers: the code that they reach is instrumented, and the fuzzers link libFuzzer's main. Clang 14
+# cannot check function pointer types in coroutines with the instrumentation.
+set(CMAKE_CXX_FLAGS_FUZZ
+    "-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer")
+
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-math-errno)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 raises these inside its own standard library once it has inlined enough of it.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
+if(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
+  # The warnings are g++'s business; clang is here for libFuzzer.
+  add_compile_options(-Wno-error)
 endif()
 
 find_program(CCACHE ccache)

@@ -70,6 +70,16 @@ TEST_F(ProfileTest, AProfileWithoutUnlocksStartsAgainWithTheMapsItHadReached) {
   EXPECT_TRUE(StartWith(R"({"firstVersion":"0.9"})").isUpgradeVersion);
 }
 
+// Found by the fuzzer: the unlock animations were left empty, and refilled at the next start.
+TEST_F(ProfileTest, AProfileWithOnlyUnknownMapsStartsWithTheFirstAsANewOneWould) {
+  for (const char* stored : {R"({"UnLockBigLevelRecord":[5]})",
+                             R"({"UnLockBigLevelRecord":[7],"UnLockBigLevelAnimRecord":[9,null]})"}) {
+    const GameData& data = StartWith(stored);
+    EXPECT_THAT(data.UnLockBigLevelRecord, ElementsAre(WaveType::GrassLand)) << stored;
+    EXPECT_EQ(data.UnLockBigLevelAnimRecord, data.UnLockBigLevelRecord) << stored;
+  }
+}
+
 TEST_F(ProfileTest, EachUnreadableProfileIsCopiedAsideBeforeItIsReplaced) {
   const std::string kTexts[] = {
       R"({"gold":5000,"pow)", R"({"gold":"plenty"})", "null", R"({"weaponData":3})",

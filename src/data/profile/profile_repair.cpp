@@ -59,6 +59,8 @@ void RepairMaps(GameData& data) {
   DropIf(data.UnLockBigLevelAnimRecord, "UnLockBigLevelAnimRecord", IsUnknown<WaveType>);
   // An empty list would cost the player their gold and rank at the next start.
   if (data.UnLockBigLevelRecord.empty()) data.UnLockBigLevelRecord = {WaveType::GrassLand};
+  // As for a new profile, or the next start would show it otherwise than this one.
+  if (data.UnLockBigLevelAnimRecord.empty()) data.UnLockBigLevelAnimRecord = data.UnLockBigLevelRecord;
 
   if (IsUnknown(data.WaveType)) {
     const WaveType nearest = std::clamp(data.WaveType, std::ranges::min(data.UnLockBigLevelRecord),

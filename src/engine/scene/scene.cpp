@@ -27,15 +27,20 @@ void Scene::EnterPlay(Component& component) {
   if (!component.started) return unstarted.push_back(&component);
   for (int hook = 0; hook < Component::kTickHooks; ++hook) {
     if (!component.Uses(static_cast<Component::Hook>(hook))) continue;
-    component.tickIndex[hook] = static_cast<int>(ticking[hook].size());
-    ticking[hook].push_back(&component);
+    std::vector<Component*>& list = ticking[hook];
+    const bool isPassing = passesUnderWay & 1u << hook;
+    if (!isPassing && gaps[hook] * 2 > list.size()) Sweep(static_cast<Component::Hook>(hook), false);
+    component.tickIndex[hook] = static_cast<int>(list.size());
+    list.push_back(&component);
   }
 }
 
 void Scene::LeavePlay(Component& component) {
   for (int hook = 0; hook < Component::kTickHooks; ++hook) {
     const int index = std::exchange(component.tickIndex[hook], -1);
-    if (index >= 0) ticking[hook][index] = nullptr;
+    if (index < 0) continue;
+    ticking[hook][index] = nullptr;
+    ++gaps[hook];
   }
 }
 
@@ -67,16 +72,26 @@ void Scene::Call(Component& component, Component::Hook hook) {
 }
 
 void Scene::Tick(Component::Hook hook) {
-  std::vector<Component*>& list = ticking[hook];
+  const unsigned outer = std::exchange(passesUnderWay, passesUnderWay | 1u << hook);
+  Sweep(hook, true);
+  passesUnderWay = outer;
+}
 
-  // What enters play during the pass waits for the next. Gaps are closed on the way.
+// Closes the gaps, and with `calls` calls each component that was listed as the pass began. What enters
+// play meanwhile waits for the next pass.
+void Scene::Sweep(Component::Hook hook, bool calls) {
+  std::vector<Component*>& list = ticking[hook];
   size_t kept = 0;
-  for (size_t i = 0, due = list.size(); i < list.size(); ++i) {
+  for (size_t i = 0, due = calls ? list.size() : 0; i < list.size(); ++i) {
     if (i < due && list[i]) Guarded([&] { Call(*list[i], hook); });
     Component* component = std::exchange(list[i], nullptr);
-    if (!component) continue;
-    component->tickIndex[hook] = component->Uses(hook) ? static_cast<int>(kept) : -1;
-    if (component->Uses(hook)) list[kept++] = component;
+    if (!component) {
+      --gaps[hook];
+      continue;
+    }
+    const bool uses = component->Uses(hook);
+    component->tickIndex[hook] = uses ? static_cast<int>(kept) : -1;
+    if (uses) list[kept++] = component;
   }
   list.resize(kept);
 }

@@ -34,7 +34,9 @@ class Scene {
   void RunLateFrame() { Tick(Component::kLateFrame); }
   void RunGui() { Tick(Component::kGui); }
   // Whether a component in play may have a Gui hook; one that has not drops out at its first call.
-  bool WantsGui() const { return !ticking[Component::kGui].empty(); }
+  bool WantsGui() const { return ticking[Component::kGui].size() > gaps[Component::kGui]; }
+  // The entries of the Gui pass's list, gaps included: what it costs to keep.
+  size_t GuiListLength() const { return ticking[Component::kGui].size(); }
   void DestroyDoomed();
   void NotifyPaused(bool paused);
   void NotifyQuitting();
@@ -47,6 +49,7 @@ class Scene {
   void EnterPlay(Component& component);
   void LeavePlay(Component& component);
   void Tick(Component::Hook hook);
+  void Sweep(Component::Hook hook, bool calls);
   static void Call(Component& component, Component::Hook hook);
   std::vector<Ref<Component>> CreatedComponents() const;
   void Release(Node& node);
@@ -55,8 +58,11 @@ class Scene {
   std::vector<Node*> roots;
 
   std::vector<Ref<Component>> unstarted;
-  // In order of entering play. One that leaves is nulled, and the list closes up after its next pass.
+  // In order of entering play. One that leaves is nulled, and the list closes up after its next pass,
+  // or sooner when half of it is gaps: the Gui's pass runs only when the world is drawn.
   std::vector<Component*> ticking[Component::kTickHooks];
+  size_t gaps[Component::kTickHooks] = {};
+  unsigned passesUnderWay = 0;  // a bit for each hook whose list must keep its places meanwhile
 
   // What hierarchy changes still have to tell; a stack, since hooks make changes of their own.
   std::vector<Component*> toReconcile;

@@ -1,6 +1,7 @@
 #include "framework/components/kx_effect.h"
 
-#include <ranges>
+#include <algorithm>
+#include <functional>
 
 #include "engine/animation/skeleton.h"
 #include "engine/engine.h"
@@ -12,9 +13,16 @@ REGISTER_COMPONENT(KXPoolEffect);
 
 namespace {
 
-template <class T>
-auto Present(const std::vector<Ref<T>>& parts) {
-  return parts | std::views::filter([](const Ref<T>& part) { return static_cast<bool>(part); });
+template <class T, class Action>
+void ForEachPresent(const std::vector<Ref<T>>& parts, Action&& action) {
+  for (const Ref<T>& part : parts) {
+    if (part) action(*part);
+  }
+}
+
+template <class T, class Test>
+bool IsAnyPresent(const std::vector<Ref<T>>& parts, Test test) {
+  return std::ranges::any_of(parts, [&](const Ref<T>& part) { return part && std::invoke(test, *part); });
 }
 
 }  // namespace
@@ -35,34 +43,34 @@ void KXEffect::Play() {
   node().SetActive(true);
   m_IsPlaying = true;
   m_LifeTimer = 0;
-  for (const auto& emitter : Present(m_ParticleSystems)) emitter->Play();
-  for (const auto& animation : Present(m_Animations)) {
-    animation->speed = 1;
-    animation->StartFirstClip();
-  }
+  ForEachPresent(m_ParticleSystems, [](ParticleEmitter& emitter) { emitter.Play(); });
+  ForEachPresent(m_Animations, [](Skeleton& animation) {
+    animation.speed = 1;
+    animation.StartFirstClip();
+  });
   OnPlay();
 }
 
 void KXEffect::Pause() {
   m_IsPlaying = false;
-  for (const auto& emitter : Present(m_ParticleSystems)) emitter->Pause();
-  for (const auto& animation : Present(m_Animations)) animation->speed = 0;
+  ForEachPresent(m_ParticleSystems, [](ParticleEmitter& emitter) { emitter.Pause(); });
+  ForEachPresent(m_Animations, [](Skeleton& animation) { animation.speed = 0; });
 }
 
 void KXEffect::Stop() {
   m_IsPlaying = false;
-  for (const auto& emitter : Present(m_ParticleSystems)) {
-    emitter->Stop();
-    emitter->Clear();
-  }
-  for (const auto& animation : Present(m_Animations)) animation->StopAll();
+  ForEachPresent(m_ParticleSystems, [](ParticleEmitter& emitter) {
+    emitter.Stop();
+    emitter.Clear();
+  });
+  ForEachPresent(m_Animations, [](Skeleton& animation) { animation.StopAll(); });
   node().SetActive(false);
   m_LifeTimer = 0;
   OnStop();
 }
 
 void KXEffect::SetColor(Color color) {
-  for (const auto& emitter : Present(m_ParticleSystems)) emitter->color = color;
+  ForEachPresent(m_ParticleSystems, [&](ParticleEmitter& emitter) { emitter.color = color; });
 }
 
 void KXEffect::Disabled() {
@@ -82,8 +90,8 @@ void KXEffect::CheckDisable(float deltaTime) {
   if (m_LifeTimeMax > 0) {
     m_LifeTimer += deltaTime;
     if (m_LifeTimer + Time::kTolerance >= m_LifeTimeMax) Stop();
-  } else if (std::ranges::none_of(Present(m_ParticleSystems), &ParticleEmitter::IsAlive) &&
-             std::ranges::none_of(Present(m_Animations), &Skeleton::IsPlaying)) {
+  } else if (!IsAnyPresent(m_ParticleSystems, &ParticleEmitter::IsAlive) &&
+             !IsAnyPresent(m_Animations, &Skeleton::IsPlaying)) {
     Stop();
   }
 }

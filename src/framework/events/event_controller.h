@@ -46,6 +46,13 @@ class EventController {
     chain->handlers.Dispatch([](auto&& call) { Guarded(call); }, args...);
   }
 
+  // Of every id together, for finding listeners that outlive their use.
+  size_t ListenerCount() const {
+    size_t count = 0;
+    for (const auto& [eventName, chain] : eventDic) count += chain->Count();
+    return count;
+  }
+
  private:
   template <class T>
   using Payload = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string_view,
@@ -54,11 +61,13 @@ class EventController {
   struct AnyChain {
     virtual ~AnyChain() = default;
     virtual bool IsEmpty() const = 0;
+    virtual size_t Count() const = 0;
   };
 
   template <class... Args>
   struct Chain final : AnyChain {
     bool IsEmpty() const override { return handlers.IsEmpty(); }
+    size_t Count() const override { return handlers.Count(); }
     Signal<Args...> handlers;
   };
 

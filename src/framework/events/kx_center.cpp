@@ -55,7 +55,7 @@ void KXCenter::Add(Table& table, const std::string& messageType, const Handler& 
   Listeners& list = table[messageType];
   std::erase_if(list, [](const auto& listener) { return !listener->dispachEvent; });
   if (FindListener(list, dispachEvent) != list.end()) return;
-  InsertSortByPriority(list, std::make_shared<ListenerInfo>(dispachEvent, priority));
+  InsertSortByPriority(list, std::make_shared<ListenerInfo>(ListenerInfo{dispachEvent, priority}));
 }
 
 void KXCenter::Deliver(const Table& table, const std::string& messageType, KXEvent& message) {

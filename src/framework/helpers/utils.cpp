@@ -80,7 +80,7 @@ void Utils::DestroyAllChildren(Node& tr, int ReserveNum) {
 
 void Utils::HideAllChildren(Node& tr) {
   const std::vector<Node*> children = tr.Children();  // a hook may change them
-  for (Node* child : children | std::views::reverse) child->SetActive(false);
+  for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->SetActive(false);
 }
 
 Node* Utils::FindChildInTransform(Node& parent, std::string_view child) {

@@ -166,6 +166,27 @@ TEST_F(SceneTest, AFrameSurvivesDestructionAndExceptionsInItsMidst) {
   expectedExceptions = 1;
 }
 
+// Without drawing the Gui's pass never runs, so only the gaps' own count keeps its list short.
+TEST_F(SceneTest, ComponentsThatComeAndGoLeaveNoPileOfGapsWhenNothingIsDrawn) {
+  HookProbe &steady = Probe("steady"), &blinking = Probe("blinking");
+  Step();
+  Heard();
+  for (int i = 0; i < 10'000; ++i) {
+    blinking.SetEnabled(i % 2 == 1);
+    if (i % 100 == 0) Step();
+  }
+  EXPECT_LE(TheScene().GuiListLength(), 4u);
+  EXPECT_TRUE(TheScene().WantsGui());
+
+  Heard();
+  Step();
+  EXPECT_THAT(Heard(),
+              ElementsAre("steady Frame", "blinking Frame", "steady LateFrame", "blinking LateFrame"));
+  steady.SetEnabled(false);
+  blinking.SetEnabled(false);
+  EXPECT_FALSE(TheScene().WantsGui());
+}
+
 TEST_F(SceneTest, TheWorldStandsStillInTheBackgroundAndQuitsOnce) {
   Probe("a");
   Heard();

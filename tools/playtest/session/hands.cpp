@@ -12,6 +12,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr int kThumb = 1;
+constexpr int kGestureFinger = 2;
 constexpr float kThumbReach = 100;  // canvas units; within the knob's travel, so that the base stays put
 
 Vec2 ThumbRest() { return ScreenSize() * Vec2(0.5f, 0.2f); }
@@ -25,6 +26,10 @@ void Hands::Tap(Vec2 point) {
 
 void Hands::SetKey(Key key, bool down) {
   input.Push({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = key});
+}
+
+void Hands::Touch(InputEvent::Kind kind, Vec2 point) {
+  input.Push({.kind = kind, .finger = kGestureFinger, .position = point});
 }
 
 void Hands::Move() {

@@ -17,6 +17,8 @@ class Hands {
   // The game sees the press in its next frame, and the release in the one after.
   void Tap(Vec2 point);
   void SetKey(Key key, bool down);
+  // One event of a finger of its own, which neither taps nor the stick use: for drags and other gestures.
+  void Touch(InputEvent::Kind kind, Vec2 point);
   // Holds the stick that way, y up, and takes hold again whenever the game shakes it off. Zero lets go.
   void Steer(Vec2 direction) { wanted = Normalized(direction); }
 
