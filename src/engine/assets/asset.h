@@ -26,8 +26,7 @@ class RawAsset : public Asset {
 };
 
 struct AssetFile {
-  std::string resourcePath;  // "Atlas/MainUI"
-  std::string name;          // "Atlas/MainUI.atlas", for messages
+  std::string name;  // "Atlas/MainUI.atlas", for messages
   std::string diskPath;
 
   // Both throw a ContentError when they cannot.

@@ -38,7 +38,7 @@ std::map<std::string_view, TableFactory>& TableKinds() {
 }
 
 std::optional<AssetFile> FindFile(const std::string& path, std::string_view extension) {
-  AssetFile file{path, path + std::string(extension)};
+  AssetFile file{.name = path + std::string(extension)};
   file.diskPath = TheDevices().assetFolder + "/" + file.name;
   std::error_code ignored;
   return fs::is_regular_file(file.diskPath, ignored) ? std::optional(file) : std::nullopt;

@@ -35,7 +35,6 @@ void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args)
 }
 
 void Log::SetOutputEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsOutputEnabled() { return State().enabled; }
 void Log::ForceOutput(bool forced) { State().forced = forced; }
 Signal<LogLevel, std::string_view>& Log::OnLine() { return State().onLine; }
 int Log::ErrorCount() { return State().errors; }

@@ -27,7 +27,6 @@ class Log {
   static void Write(LogLevel level, std::string_view text);
 
   static void SetOutputEnabled(bool enabled);
-  static bool IsOutputEnabled();
   // Shows every line whatever the game has switched; for tools.
   static void ForceOutput(bool forced);
 

@@ -15,7 +15,6 @@ class WorldText : public Drawable {
   const std::string& Text() const { return text; }
   void SetText(std::string_view value);
 
-  Color TextColor() const { return style.color; }
   void SetColor(Color color);
   float Alpha() const { return style.color.a; }
   void SetAlpha(float alpha) { style.color.a = alpha; }

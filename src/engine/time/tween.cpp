@@ -46,10 +46,6 @@ Tween Tween::Loops(int count, Loop kind) {
   });
 }
 
-Tween Tween::Delay(float seconds) {
-  return Changed([&](TweenRecord& tween) { tween.delay = seconds; });
-}
-
 Tween Tween::InRealTime(bool real) {
   return Changed([&](TweenRecord& tween) { tween.realTime = real; });
 }
@@ -60,10 +56,6 @@ Tween Tween::Keep() {
 
 Tween Tween::OnComplete(std::function<void()> action) {
   return Changed([&](TweenRecord& tween) { tween.onComplete = std::move(action); });
-}
-
-Tween Tween::OnStep(std::function<void()> action) {
-  return Changed([&](TweenRecord& tween) { tween.onStep = std::move(action); });
 }
 
 Tween Tween::At(float seconds, Tween part) {

@@ -50,13 +50,11 @@ class Tween {
   Tween WithEase(Ease ease);  // out-quad unless told otherwise
   Tween From(TweenValue start);
   Tween Loops(int count, Loop kind = Loop::Restart);
-  Tween Delay(float seconds);
   Tween InRealTime(bool real = true);
   // Stays for another Restart when it completes, in place of being discarded.
   Tween Keep();
-  // Each replaces the one before.
+  // Replaces the one before.
   Tween OnComplete(std::function<void()> action);
-  Tween OnStep(std::function<void()> action);
 
   // Filling a sequence, which takes the part over: after all so far, with the last, or at a moment.
 

@@ -28,7 +28,6 @@ void TweenRecord::Seek(float time) {
   }
   begun = true;
   Show(backwards ? seconds - timeInLoop : timeInLoop);
-  if (onStep && !IsGone()) onStep();
   if (IsGone() || !target.IsAlive() || rewinds != rewindsBefore) return;
 
   finished = atEnd;

@@ -12,7 +12,6 @@ struct TweenState {
   std::function<TweenValue()> get;
   std::function<void(TweenValue)> set;
   std::function<void()> onComplete;
-  std::function<void()> onStep;
 
   std::optional<TweenValue> start;
   TweenValue end;

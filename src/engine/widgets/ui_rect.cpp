@@ -119,12 +119,6 @@ void UIRect::SetAnchors(UIAnchors newAnchors) {
   Arrange();
 }
 
-void UIRect::SetPivot(Vec2 share) {
-  if (!isArranged) Arrange();
-  pivot.share = share;
-  Arrange();
-}
-
 void UIRect::Impose(std::optional<Vec2> imposed) {
   if (std::exchange(imposedSize, imposed) != imposed) Arrange();
 }

@@ -62,9 +62,8 @@ class UIRect final : public Component {
   UIMargins Margins() const;
   void SetMargins(const UIMargins& margins);
 
-  // These keep the anchored position and the margins' sum.
+  // Keeps the anchored position and the margins' sum.
   void SetAnchors(UIAnchors newAnchors);
-  void SetPivot(Vec2 share);
 
   // For a root canvas, whose size the screen decides; none gives the say back to the anchors.
   void Impose(std::optional<Vec2> imposed);

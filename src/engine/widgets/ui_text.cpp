@@ -47,11 +47,6 @@ void UIText::SetNumber(long long number) {
   SetText({digits, std::to_chars(digits, std::end(digits), number).ptr});
 }
 
-TextStyle& UIText::EditStyle() {
-  MarkStale();
-  return style;
-}
-
 const TextLayout& UIText::Layout() {
   const bool changed = isStale || layoutBox != rect().Size() || style.color != color.WithAlpha(1);
   if (changed && !std::exchange(isBeingSet, true)) {

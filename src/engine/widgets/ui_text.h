@@ -21,7 +21,6 @@ class UIText : public UIGraphic {
 
   // The label's `color` takes the place of the style's.
   const TextStyle& Style() const { return style; }
-  TextStyle& EditStyle();
 
   // Up to date, with the effects applied.
   const TextLayout& Layout();
