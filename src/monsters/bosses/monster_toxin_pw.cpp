@@ -1,36 +1,20 @@
 #include "monsters/bosses/monster_toxin_pw.h"
 
-#include "battle/effects/game_eff_controller.h"
-#include "battle/player/player_controller.h"
 #include "battle/pools/object_pool_controller.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
-#include "framework/events/game_response.h"
-#include "monsters/player_contact.h"
 
 REGISTER_COMPONENT(MonsterToxin_PW);
 
 namespace {
 
-constexpr std::string_view kPuddleEffect = "蜗牛死后毒";
 constexpr float kLandingDistance = 0.5f;
 
 }  // namespace
 
 void MonsterToxin_PW::Describe(Fields& fields) {
-  fields("attackCoolTimeMax", attackCoolTimeMax);
-  fields("toxinCollider", toxinCollider);
-  fields("toxinBullet", toxinBullet);
-  fields("toxinBoom", toxinBoom);
+  PoisonPuddle::Describe(fields);
   fields("landingMark", landingMark);
-}
-
-void MonsterToxin_PW::Created() {
-  GameResponse::Get().Monster_SetDeath.Add(this, &MonsterToxin_PW::ReturnToPool);
-}
-
-void MonsterToxin_PW::Frame() {
-  if (attackCoolTimer > 0) attackCoolTimer -= Time::Delta();
 }
 
 void MonsterToxin_PW::SetData(float _attackValue, const Curve& _animationCurve, float _hight, Vec2 _aim,
@@ -75,33 +59,13 @@ Routine MonsterToxin_PW::Fly() {
 
 void MonsterToxin_PW::Land() {
   ShowLandingMark(false);
-  toxinBullet->SetActive(false);
   toxinBoom->SetActive(true);
-  GameEffController::Instance()->PlayParticleEff(kPuddleEffect, node().Position(), static_cast<int>(lifeTime),
-                                                 GameSortLayerType::GroundEffect);
-  toxinCollider->SetEnabled(true);
-  AutoRecycle();
+  LieDown();
 }
 
 void MonsterToxin_PW::AutoRecycle() { StartRoutine(DryUp()); }
 
-Routine MonsterToxin_PW::DryUp() {
-  co_yield Seconds(lifeTime);
-  ReturnToPool();
-}
-
-void MonsterToxin_PW::TriggerStayed(Collider& other) {
-  if (attackCoolTimer > 0) return;
-  if (PlayerController* player = PlayerBehind(other)) {
-    player->OnHurt(attackValue);
-    attackCoolTimer = attackCoolTimeMax;
-  }
-}
-
-void MonsterToxin_PW::ReturnToPool() {
-  if (!node().IsActiveSelf()) return;
+void MonsterToxin_PW::Recycle() {
   ObjectPoolController::Instance()->RecycleMonsterToxin_PW(*this);
-  toxinBullet->SetActive(false);
-  toxinBoom->SetActive(false);
   ShowLandingMark(false);
 }

@@ -1,20 +1,10 @@
 #include "monsters/projectiles/monster_toxin.h"
 
-#include "battle/effects/game_eff_controller.h"
-#include "battle/player/player_controller.h"
 #include "battle/pools/object_pool_controller.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
-#include "framework/events/game_response.h"
-#include "monsters/player_contact.h"
 
 REGISTER_COMPONENT(MonsterToxin);
-
-namespace {
-
-constexpr std::string_view kPuddleEffect = "蜗牛死后毒";
-
-}  // namespace
 
 MonsterToxin& MonsterToxin::TakeAt(const Node& origin) {
   MonsterToxin& toxin = ObjectPoolController::Instance()->GetMonsterToxin();
@@ -24,17 +14,8 @@ MonsterToxin& MonsterToxin::TakeAt(const Node& origin) {
 }
 
 void MonsterToxin::Describe(Fields& fields) {
-  fields("attackCoolTimeMax", attackCoolTimeMax);
+  PoisonPuddle::Describe(fields);
   fields("speed", speed);
-  fields("toxinCollider", toxinCollider);
-  fields("toxinBullet", toxinBullet);
-  fields("toxinBoom", toxinBoom);
-}
-
-void MonsterToxin::Created() { GameResponse::Get().Monster_SetDeath.Add(this, &MonsterToxin::ReturnToPool); }
-
-void MonsterToxin::Frame() {
-  if (attackCoolTimer > 0) attackCoolTimer -= Time::Delta();
 }
 
 void MonsterToxin::SetData(float _attackValue, float dis, float time, ToxinType toxinType) {
@@ -59,35 +40,13 @@ Routine MonsterToxin::Fly() {
     if (dir > dirMax) break;
     co_yield NextFrame();
   }
-  toxinBoom->SetActive(true);
+  toxinBoom->SetActive(true);  // only a flown glob splashes
   Land();
 }
 
 void MonsterToxin::Land() {
   dir = 0;
-  toxinBullet->SetActive(false);
-  toxinCollider->SetEnabled(true);
-  GameEffController::Instance()->PlayParticleEff(kPuddleEffect, node().Position(), static_cast<int>(lifeTime),
-                                                 GameSortLayerType::GroundEffect);
-  StartRoutine(DryUp());
+  LieDown();
 }
 
-Routine MonsterToxin::DryUp() {
-  co_yield Seconds(lifeTime);
-  ReturnToPool();
-}
-
-void MonsterToxin::TriggerStayed(Collider& other) {
-  if (attackCoolTimer > 0) return;
-  if (PlayerController* player = PlayerBehind(other)) {
-    player->OnHurt(attackValue);
-    attackCoolTimer = attackCoolTimeMax;
-  }
-}
-
-void MonsterToxin::ReturnToPool() {
-  if (!node().IsActiveSelf()) return;
-  ObjectPoolController::Instance()->RecycleMonsterToxin(*this);
-  toxinBullet->SetActive(false);
-  toxinBoom->SetActive(false);
-}
+void MonsterToxin::Recycle() { ObjectPoolController::Instance()->RecycleMonsterToxin(*this); }
