@@ -19,11 +19,12 @@ struct ContourEdge {
 // One font file, opened for shaping (HarfBuzz) and for the contours of its glyphs (FreeType).
 class Font {
  public:
-  // Throws when `file` is not a font.
-  explicit Font(std::string file);
+  // `contents` are the bytes of a whole font file; throws when they are no font.
+  explicit Font(std::string contents);
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
+  // The bytes that it was made from.
   std::string_view File() const { return file; }
   bool Has(char32_t character) const;
   float UnitsPerEm() const;
