@@ -59,7 +59,6 @@ class UICanvasScaler final : public Component {
 
   float ScaleFor(Vec2 screenSize) const;
   // 0 keeps the reference's width, 1 its height; values between blend the two.
-  float Match() const { return match; }
   void SetMatch(float value);
 
   Vec2 reference{1080, 1920};
