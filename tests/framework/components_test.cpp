@@ -5,6 +5,7 @@
 #include "framework/components/kx_touch_check.h"
 #include "framework/components/state_switches.h"
 #include "support/world_test.h"
+#include "ui/effects/kx_aui_effect.h"
 
 namespace {
 
@@ -81,6 +82,27 @@ TEST_F(SmallComponentsTest, AnEffectWithoutALifetimeLastsAsLongAsItsParticles) {
   EXPECT_TRUE(node.IsActive());
   RunFor(0.5f);
   EXPECT_FALSE(node.IsActive());
+}
+
+TEST_F(SmallComponentsTest, AWindowEffectEndsWithItsLifetimeEvenWhileItsParticlesFly) {
+  WriteAsset("Fx.atlas",
+             AtlasFile{{{"page.png", 4, 4}}, {{.name = "dot", .width = 4, .height = 4}}}.ToText());
+  const struct {
+    float lifetime;
+    float lasts;  // seconds
+  } cases[] = {{-1, 1.5f}, {0.5f, 0.5f}};
+  for (const auto& [lifetime, lasts] : cases) {
+    SCOPED_TRACE(lifetime);
+    Node& node = Build(fmt::format(
+        "components: {{KX_AUIEffect: {{m_LifeTimeMax: {}}}, ParticleEmitter: {{sprites: [Fx/dot], burst: 3, "
+        "life: 1.5}}}}",
+        lifetime));
+    node.Get<KX_AUIEffect>()->Play();
+    RunFor(lasts - 0.2f);
+    EXPECT_TRUE(node.IsActive());
+    RunFor(0.3f);
+    EXPECT_FALSE(node.IsActive());
+  }
 }
 
 }  // namespace

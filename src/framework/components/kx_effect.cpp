@@ -1,8 +1,5 @@
 #include "framework/components/kx_effect.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "engine/animation/skeleton.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
@@ -10,22 +7,6 @@
 
 REGISTER_COMPONENT(KXEffect);
 REGISTER_COMPONENT(KXPoolEffect);
-
-namespace {
-
-template <class T, class Action>
-void ForEachPresent(const std::vector<Ref<T>>& parts, Action&& action) {
-  for (const Ref<T>& part : parts) {
-    if (part) action(*part);
-  }
-}
-
-template <class T, class Test>
-bool IsAnyPresent(const std::vector<Ref<T>>& parts, Test test) {
-  return std::ranges::any_of(parts, [&](const Ref<T>& part) { return part && std::invoke(test, *part); });
-}
-
-}  // namespace
 
 void KXEffect::Describe(Fields& fields) {
   fields("checkDisable", checkDisable);
@@ -39,61 +20,17 @@ void KXEffect::Init() {
   for (Skeleton* animation : node().GetAllBelow<Skeleton>()) m_Animations.push_back(animation);
 }
 
-void KXEffect::Play() {
-  node().SetActive(true);
-  m_IsPlaying = true;
-  m_LifeTimer = 0;
-  ForEachPresent(m_ParticleSystems, [](ParticleEmitter& emitter) { emitter.Play(); });
-  ForEachPresent(m_Animations, [](Skeleton& animation) {
-    animation.speed = 1;
-    animation.StartFirstClip();
-  });
-  OnPlay();
-}
-
-void KXEffect::Pause() {
-  m_IsPlaying = false;
-  ForEachPresent(m_ParticleSystems, [](ParticleEmitter& emitter) { emitter.Pause(); });
-  ForEachPresent(m_Animations, [](Skeleton& animation) { animation.speed = 0; });
-}
-
-void KXEffect::Stop() {
-  m_IsPlaying = false;
-  ForEachPresent(m_ParticleSystems, [](ParticleEmitter& emitter) {
-    emitter.Stop();
-    emitter.Clear();
-  });
-  ForEachPresent(m_Animations, [](Skeleton& animation) { animation.StopAll(); });
-  node().SetActive(false);
-  m_LifeTimer = 0;
-  OnStop();
-}
+void KXEffect::StartFigure(Skeleton& figure) { figure.StartFirstClip(); }
 
 void KXEffect::SetColor(Color color) {
-  ForEachPresent(m_ParticleSystems, [&](ParticleEmitter& emitter) { emitter.color = color; });
-}
-
-void KXEffect::Disabled() {
-  if (m_IsPlaying) Stop();
-}
-
-void KXEffect::Frame() {
-  if (checkDisable) CheckDisable(Time::Delta());
+  for (const Ref<ParticleEmitter>& emitter : m_ParticleSystems) {
+    if (emitter) emitter->color = color;
+  }
 }
 
 void KXEffect::LateFrame() {
   if (const Camera* camera = m_IsBillboard ? Camera::Main() : nullptr)
     node().SetRight(camera->node().Right());
-}
-
-void KXEffect::CheckDisable(float deltaTime) {
-  if (m_LifeTimeMax > 0) {
-    m_LifeTimer += deltaTime;
-    if (m_LifeTimer + Time::kTolerance >= m_LifeTimeMax) Stop();
-  } else if (!IsAnyPresent(m_ParticleSystems, &ParticleEmitter::IsAlive) &&
-             !IsAnyPresent(m_Animations, &Skeleton::IsPlaying)) {
-    Stop();
-  }
 }
 
 void KXPoolEffect::PoolInfo::Describe(Fields& fields) {

@@ -1,51 +1,23 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/color.h"
-#include "engine/scene/component.h"
+#include "framework/components/effect_parts.h"
 #include "framework/pools/kx_pool_obj.h"
 
-class ParticleEmitter;
 class Skeleton;
 
-// Plays the emitters and skeletons below its node as one effect. It stops, and deactivates its node,
-// when its lifetime is over or, without one, when they have all finished.
-class KXEffect : public Component {
+// Plays the emitters and skeletons below its node as one effect, and may turn with the main camera.
+class KXEffect : public EffectParts<Skeleton> {
  public:
   void Describe(Fields& fields) override;
 
-  void Play();
-  // Freezes the picture; the lifetime runs on.
-  void Pause();
-  void Stop();
-  bool IsPlaying() const { return m_IsPlaying; }
-
-  // In seconds; 0 or less for none.
-  void SetLifeTimeMax(float time) { m_LifeTimeMax = time; }
   // Of the particles born from now on.
   void SetColor(Color color);
 
-  bool checkDisable = true;  // whether it stops by itself
-
  protected:
-  void Created() override { Init(); }
-  void Disabled() override;
-  virtual void Init();
-  void Frame() override;
+  void Init() override;
   void LateFrame() override;
-  virtual void CheckDisable(float deltaTime);
-  virtual void OnPlay() {}
-  virtual void OnStop() {}
-
- private:
-  bool m_IsBillboard = false;  // turns with the main camera
-  float m_LifeTimeMax = -1;
-  float m_LifeTimer = 0;
-  std::vector<Ref<ParticleEmitter>> m_ParticleSystems;
-  std::vector<Ref<Skeleton>> m_Animations;
-  bool m_IsInit = false;
-  bool m_IsPlaying = false;
+  void StartFigure(Skeleton& figure) override;
 };
 
 // An effect that goes back to its pool when it stops.

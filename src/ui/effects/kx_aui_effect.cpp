@@ -8,22 +8,6 @@
 REGISTER_COMPONENT(KX_AUIEffect);
 REGISTER_COMPONENT(KX_UIEffectRenderSort);
 
-namespace {
-
-template <class T, class Action>
-void ForEachLeft(const std::vector<Ref<T>>& list, Action action) {
-  for (const Ref<T>& member : list) {
-    if (member) std::invoke(action, *member);
-  }
-}
-
-template <class T>
-bool AnyLeft(const std::vector<Ref<T>>& list, bool (T::*test)() const) {
-  return std::ranges::any_of(list, [test](const Ref<T>& member) { return member && (*member.*test)(); });
-}
-
-}  // namespace
-
 void KX_AUIEffect::RenderInfo::Describe(Fields& fields) {
   fields("renderQueue", renderQueue);
   fields("sortingOrder", sortingOrder);
@@ -47,48 +31,8 @@ void KX_AUIEffect::Init() {
   }
 }
 
-void KX_AUIEffect::Play() {
-  node().SetActive(true);
-  m_IsPlaying = true;
-  m_LifeTimer = 0;
-  ForEachLeft(m_ParticleSystems, &ParticleEmitter::Play);
-  ForEachLeft(m_Animations, [](RigPlayer& rig) {
-    rig.speed = 1;
-    if (!rig.IsPlaying()) rig.StartFirstClip();
-  });
-}
-
-void KX_AUIEffect::Pause() {
-  m_IsPlaying = false;
-  ForEachLeft(m_ParticleSystems, &ParticleEmitter::Pause);
-  ForEachLeft(m_Animations, [](RigPlayer& rig) { rig.speed = 0; });
-}
-
-void KX_AUIEffect::Stop() {
-  m_IsPlaying = false;
-  ForEachLeft(m_ParticleSystems, &ParticleEmitter::Stop);
-  ForEachLeft(m_ParticleSystems, &ParticleEmitter::Clear);
-  ForEachLeft(m_Animations, &RigPlayer::StopAll);
-  node().SetActive(false);
-  m_LifeTimer = 0;
-}
-
-void KX_AUIEffect::Disabled() {
-  if (m_IsPlaying) Stop();
-}
-
-void KX_AUIEffect::Frame() {
-  if (checkDisable) CheckDisable(Time::Delta());
-}
-
-void KX_AUIEffect::CheckDisable(float deltaTime) {
-  if (m_LifeTimeMax > 0) {
-    m_LifeTimer += deltaTime;
-    if (m_LifeTimer >= m_LifeTimeMax - Time::kTolerance) Stop();
-  } else if (!AnyLeft(m_ParticleSystems, &ParticleEmitter::IsAlive) &&
-             !AnyLeft(m_Animations, &RigPlayer::IsPlaying)) {
-    Stop();
-  }
+void KX_AUIEffect::StartFigure(RigPlayer& figure) {
+  if (!figure.IsPlaying()) figure.StartFirstClip();
 }
 
 void KX_UIEffectRenderSort::Init() {

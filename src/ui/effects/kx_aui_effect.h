@@ -1,16 +1,13 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/component.h"
+#include "framework/components/effect_parts.h"
 #include "ui/window/kx_ui_helper.h"
 
 class Drawable;
-class ParticleEmitter;
 class RigPlayer;
 
 // The particles and rigs at and below its node, played as one effect inside a window.
-class KX_AUIEffect : public Component {
+class KX_AUIEffect : public EffectParts<RigPlayer> {
  public:
   struct RenderInfo {
     void Describe(Fields& fields);
@@ -21,33 +18,13 @@ class KX_AUIEffect : public Component {
 
   void Describe(Fields& fields) override;
 
-  void Play();
-  void Pause();
-  // Also deactivates the node.
-  void Stop();
-  bool IsPlaying() const { return m_IsPlaying; }
-  // With 0 or less it lives until everything in it has finished.
-  void SetLifeTimeMax(float seconds) { m_LifeTimeMax = seconds; }
-
   bool useRenderInfo = false;
   RenderInfo renderInfo;
-  bool checkDisable = true;  // whether it stops by itself
 
  protected:
-  void Created() override { Init(); }
-  void Disabled() override;
-  void Frame() override;
-  virtual void Init();
-  virtual void CheckDisable(float deltaTime);
-
- private:
-  bool m_IsBillboard = false;
-  float m_LifeTimeMax = -1;
-  float m_LifeTimer = 0;
-  std::vector<Ref<ParticleEmitter>> m_ParticleSystems;
-  std::vector<Ref<RigPlayer>> m_Animations;
-  bool m_IsInit = false;
-  bool m_IsPlaying = false;
+  void Init() override;
+  // A rig that plays already goes on where it is.
+  void StartFigure(RigPlayer& figure) override;
 };
 
 // Lets the window manager sort the emitter or the rig on its node among the window's canvases.
