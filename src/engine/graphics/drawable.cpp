@@ -15,10 +15,16 @@ Rect Drawable::Bounds() const { return Rect::Around({0, 0}, Vec2(1e30f)); }
 
 void Drawable::Enabled() {
   groupsAreKnown = false;
-  TheRenderer().Add(*this);
+  serial = TheRenderer().NextSerial();
+  if (!idle) TheRenderer().Add(*this);
 }
 
 void Drawable::Disabled() { TheRenderer().Remove(*this); }
+
+void Drawable::SetIdle(bool value) {
+  if (std::exchange(idle, value) == value || !IsInPlay()) return;
+  idle ? TheRenderer().Remove(*this) : TheRenderer().Add(*this);
+}
 
 void Drawable::FindGroups() {
   holdingGroup = looseGroup = nullptr;

@@ -30,6 +30,9 @@ class Drawable : public Component {
   void Enabled() override;
   void Disabled() override;
   void Reparented() override { groupsAreKnown = false; }
+  // One that has nothing to draw for a while leaves the renderer's list, so that culling it costs
+  // nothing; it keeps its place in the order of drawing.
+  void SetIdle(bool value);
 
   // An overlay belongs to no camera: it is drawn after them all, in screen pixels from the bottom left.
   bool isOverlay = false;
@@ -42,6 +45,7 @@ class Drawable : public Component {
   void FindGroups();
 
   bool groupsAreKnown = false;
+  bool idle = false;
   int listIndex = -1;
   uint32_t serial = 0;
   const SortGroup* holdingGroup = nullptr;  // the outermost that holds its members together

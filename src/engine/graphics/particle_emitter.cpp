@@ -77,20 +77,29 @@ void ParticleEmitter::ForEachEmitter(Visitor visit) const {
 void ParticleEmitter::Play() {
   ForEachEmitter([](ParticleEmitter& emitter) {
     if (!std::exchange(emitter.paused, false) && emitter.IsInPlay()) emitter.Restart();
+    emitter.FollowActivity();
   });
 }
 
 void ParticleEmitter::Pause() {
-  ForEachEmitter(
-      [](ParticleEmitter& emitter) { emitter.paused = emitter.emitting || emitter.ParticleCount(); });
+  ForEachEmitter([](ParticleEmitter& emitter) {
+    emitter.paused = emitter.emitting || emitter.ParticleCount();
+    emitter.FollowActivity();
+  });
 }
 
 void ParticleEmitter::Stop() {
-  ForEachEmitter([](ParticleEmitter& emitter) { emitter.emitting = emitter.paused = false; });
+  ForEachEmitter([](ParticleEmitter& emitter) {
+    emitter.emitting = emitter.paused = false;
+    emitter.FollowActivity();
+  });
 }
 
 void ParticleEmitter::Clear() {
-  ForEachEmitter([](ParticleEmitter& emitter) { emitter.particles.clear(); });
+  ForEachEmitter([](ParticleEmitter& emitter) {
+    emitter.particles.clear();
+    emitter.FollowActivity();
+  });
 }
 
 bool ParticleEmitter::IsAlive() const {
@@ -113,12 +122,14 @@ void ParticleEmitter::Created() {
 void ParticleEmitter::Enabled() {
   Drawable::Enabled();
   if (playOnEnable) Restart();
+  FollowActivity();
 }
 
 void ParticleEmitter::Disabled() {
   Drawable::Disabled();
   particles.clear();
   emitting = paused = false;
+  FollowActivity();
 }
 
 void ParticleEmitter::Restart() {
@@ -132,6 +143,14 @@ void ParticleEmitter::LateFrame() {
   if (paused || seconds <= 0) return;
   if (!particles.empty()) Advance(seconds);
   if (emitting) Emit(seconds);
+  FollowActivity();
+}
+
+// Pooled effects stay in play long after their last particle, and there are thousands of them in a
+// battle: at rest they are neither culled nor called.
+void ParticleEmitter::FollowActivity() {
+  SetIdle(particles.empty());
+  paused || (!emitting && particles.empty()) ? Rest(kLateFrame) : Wake(kLateFrame);
 }
 
 void ParticleEmitter::Emit(float seconds) {

@@ -60,6 +60,7 @@ class ParticleEmitter final : public Drawable {
   template <class Visitor>
   void ForEachEmitter(Visitor visit) const;
   void Restart();
+  void FollowActivity();
   void Emit(float seconds);
   void Spawn();
   void Advance(float seconds);

@@ -57,7 +57,7 @@ void Renderer::ReleaseTemporary(const RenderTexture& texture) {
 }
 
 void Renderer::Add(Drawable& drawable) {
-  drawable.serial = NextSerial();
+  if (drawable.listIndex >= 0) return;
   drawable.listIndex = static_cast<int>(drawables.size());
   drawables.push_back(&drawable);
 }

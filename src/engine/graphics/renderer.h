@@ -26,7 +26,7 @@ class Renderer {
   // Values that every shader sees.
   ShaderValues globals;
 
-  // For cameras, drawables and sort groups, as they enter and leave play.
+  // For cameras, drawables and sort groups, as they enter and leave play (or, for drawables, idleness).
   void Add(Camera& camera) { cameras.push_back(&camera); }
   void Remove(Camera& camera) { std::erase(cameras, &camera); }
   void Add(Drawable& drawable);

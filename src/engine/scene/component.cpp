@@ -31,6 +31,12 @@ void Component::SetEnabled(bool value) {
   if (created) Reconcile();
 }
 
+void Component::Wake(Hook hook) {
+  if (Uses(hook)) return;
+  ignoredHooks &= ~(1 << hook);
+  if (started && inPlay && tickIndex[hook] < 0) TheScene().Join(*this, hook);
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
   return WorldLocal<RoutineScheduler>().Start(*this, std::move(routine));
 }

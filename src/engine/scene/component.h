@@ -52,14 +52,20 @@ class Component : public Object {
   virtual void AppPaused(bool) {}
   virtual void AppQuitting() {}
 
+  enum Hook : uint8_t { kFrame, kLateFrame, kGui, kTriggerStayed };
+  static constexpr int kTickHooks = 3;
+
+  // For one of the tick hooks that has nothing to do for a while, such as a pooled effect's once it is
+  // over: a resting component is not called, even while disabled and enabled again, and waking puts
+  // it at the end of the hook's list.
+  void Rest(Hook hook) { Ignore(hook); }
+  void Wake(Hook hook);
+
  private:
   friend class Node;
   friend class Physics;
   friend class RoutineScheduler;
   friend class Scene;
-
-  enum Hook : uint8_t { kFrame, kLateFrame, kGui, kTriggerStayed };
-  static constexpr int kTickHooks = 3;
 
   // Override these like any other hook. The defaults take the component off the hook's list, so that
   // it costs nothing; they are private so that no override calls them.

@@ -26,13 +26,17 @@ void Scene::Load(std::string_view templatePath) {
 void Scene::EnterPlay(Component& component) {
   if (!component.started) return unstarted.push_back(&component);
   for (int hook = 0; hook < Component::kTickHooks; ++hook) {
-    if (!component.Uses(static_cast<Component::Hook>(hook))) continue;
-    std::vector<Component*>& list = ticking[hook];
-    const bool isPassing = passesUnderWay & 1u << hook;
-    if (!isPassing && gaps[hook] * 2 > list.size()) Sweep(static_cast<Component::Hook>(hook), false);
-    component.tickIndex[hook] = static_cast<int>(list.size());
-    list.push_back(&component);
+    if (component.Uses(static_cast<Component::Hook>(hook)))
+      Join(component, static_cast<Component::Hook>(hook));
   }
+}
+
+void Scene::Join(Component& component, Component::Hook hook) {
+  std::vector<Component*>& list = ticking[hook];
+  const bool isPassing = passesUnderWay & 1u << hook;
+  if (!isPassing && gaps[hook] * 2 > list.size()) Sweep(hook, false);
+  component.tickIndex[hook] = static_cast<int>(list.size());
+  list.push_back(&component);
 }
 
 void Scene::LeavePlay(Component& component) {
@@ -83,7 +87,7 @@ void Scene::Sweep(Component::Hook hook, bool calls) {
   std::vector<Component*>& list = ticking[hook];
   size_t kept = 0;
   for (size_t i = 0, due = calls ? list.size() : 0; i < list.size(); ++i) {
-    if (i < due && list[i]) Guarded([&] { Call(*list[i], hook); });
+    if (i < due && list[i] && list[i]->Uses(hook)) Guarded([&] { Call(*list[i], hook); });
     Component* component = std::exchange(list[i], nullptr);
     if (!component) {
       --gaps[hook];

@@ -47,6 +47,7 @@ class Scene {
   friend class Node;
 
   void EnterPlay(Component& component);
+  void Join(Component& component, Component::Hook hook);
   void LeavePlay(Component& component);
   void Tick(Component::Hook hook);
   void Sweep(Component::Hook hook, bool calls);

@@ -67,6 +67,20 @@ TEST_F(ParticlesTest, FollowsAPlacementMadeAfterPlayAndWorldParticlesStayBehind)
   }
 }
 
+TEST_F(ParticlesTest, AnEffectAtRestKeepsItsPlaceInTheOrderOfDrawing) {
+  ParticleEmitter& spark = Emitter("playOnEnable: false, burst: 1, duration: 0, life: 0.1");
+  Square("", {3, 0});
+  for (int round = 0; round < 2; ++round) {
+    spark.Play();
+    Step();
+    const std::vector<Rect> quads = Quads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_LT(quads[0].Center().x, 1) << "the spark came first, so it is drawn first";
+    RunFor(0.3f);
+    EXPECT_EQ(Quads().size(), 1u);
+  }
+}
+
 TEST_F(ParticlesTest, LeavesTheGamesRandomSourceAlone) {
   RandomSource before = Random();
   Emitter("burst: [5, 9], speed: [1, 2]");

@@ -28,6 +28,9 @@ class HookProbe : public Component {
   Ref<HookProbe> partnerAtCreation;
   std::function<void(std::string_view hook)> react;
 
+  void RestLate() { Rest(kLateFrame); }
+  void WakeLate() { Wake(kLateFrame); }
+
  private:
   void Created() override {
     if (partner) partnerAtCreation = partner->partner;
@@ -122,6 +125,26 @@ TEST_F(SceneTest, AFrameTakesItsStepsInOrder) {
   Step();
   EXPECT_THAT(Heard(), ElementsAre("queue", "Started", "Frame", "routine", "timer", "tween", "physics",
                                    "LateFrame", "end of frame", "destroyed"));
+}
+
+TEST_F(SceneTest, AResterMissesItsHookUntilWokenAndThenComesLast) {
+  HookProbe &a = Probe("a"), &b = Probe("b");
+  Step();
+  Heard();
+  a.RestLate();
+  b.SetEnabled(false);
+  b.SetEnabled(true);
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("b Disabled", "b Enabled", "a Frame", "b Frame", "b LateFrame"));
+
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  Step();
+  a.WakeLate();
+  a.WakeLate();
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("a Disabled", "a Enabled", "b Frame", "a Frame", "b LateFrame", "b Frame",
+                                   "a Frame", "b LateFrame", "a LateFrame"));
 }
 
 TEST_F(SceneTest, ACopyPointsIntoItselfAndKeepsOutsideReferences) {
