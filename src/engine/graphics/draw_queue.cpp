@@ -40,8 +40,11 @@ void DrawQueue::Flush(DrawList& list) {
     if (a.place != b.place) return a.place < b.place;
     return a.tie != b.tie ? a.tie < b.tie : a.drawable->serial < b.drawable->serial;
   });
-  for (const Item& item : items) {
-    Guarded([&] { item.drawable->Draw(list); });
+  // The drawables lie scattered in memory, so each is fetched into the cache a few steps ahead.
+  constexpr size_t kAhead = 4;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i + kAhead < items.size()) __builtin_prefetch(items[i + kAhead].drawable);
+    Guarded([&] { items[i].drawable->Draw(list); });
     list.SetClip({});
   }
   items.clear();

@@ -85,10 +85,15 @@ void Renderer::PrepareShots() {
   for (Shot& shot : shots) shot.view = shot.camera->View();
 }
 
-// One walk serves all cameras, because reaching thousands of scattered components is what costs.
+// One walk serves all cameras, because reaching thousands of scattered components is what costs. For
+// the same reason each drawable, and then its node, is fetched into the cache a few steps ahead.
 void Renderer::FillQueues() {
+  constexpr size_t kAhead = 8;
   const SortingLayers& layers = SortingLayers::Current();
-  for (Drawable* drawable : drawables) {
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    if (i + kAhead < drawables.size()) __builtin_prefetch(drawables[i + kAhead]);
+    if (i + kAhead / 2 < drawables.size()) __builtin_prefetch(&drawables[i + kAhead / 2]->node());
+    Drawable* drawable = drawables[i];
     if (drawable->isOverlay) {
       overlays.Add(*drawable, layers);
       continue;
