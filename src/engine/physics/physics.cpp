@@ -47,9 +47,13 @@ void Physics::Gather() {
 
   std::erase(colliders, nullptr);
   uint32_t occupied = 0;
-  int index = 0;
-  for (Collider* collider : colliders) {
-    collider->listIndex = index++;
+  // The colliders lie scattered in memory, so each, and then its node, is fetched a few steps ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t index = 0; index < colliders.size(); ++index) {
+    if (index + kAhead < colliders.size()) __builtin_prefetch(colliders[index + kAhead]);
+    if (index + kAhead / 2 < colliders.size()) __builtin_prefetch(&colliders[index + kAhead / 2]->node());
+    Collider* collider = colliders[index];
+    collider->listIndex = static_cast<int>(index);
     const Shape shape = collider->WorldShape();
     if (!std::isfinite(shape.center.x + shape.center.y)) continue;
 

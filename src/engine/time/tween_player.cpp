@@ -45,6 +45,8 @@ void TweenRecord::Show(float timeInLoop) {
     if (share < 1) value.parts = Lerp(start->parts, end.parts, Eased(ease, share));
     set(value);
   }
+  // The parts lie apart in memory: fetching them all at once saves waiting for each in turn.
+  for (const TweenRecord* part : parts) __builtin_prefetch(part);
   const int rewindsBefore = rewinds;
   for (size_t i = 0; i < parts.size() && !IsGone() && rewinds == rewindsBefore; ++i)
     parts[i]->Seek(timeInLoop);
@@ -102,7 +104,10 @@ void TweenPlayer::DiscardOrphans() {
 }
 
 void TweenPlayer::Advance() {
+  // Records lie scattered in memory, so each is fetched a few steps ahead.
+  constexpr size_t kAhead = 6;
   for (size_t i = 0, count = playing.size(); i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].Get());
     TweenRecord* tween = playing[i].Get();
     if (!tween || !tween->playing || tween->isPart) continue;
 

@@ -7,14 +7,9 @@
 #include "engine/time/recycler.h"
 #include "engine/time/tween.h"
 
+// What a step reads comes first, so that a step of many tweens waits for as little memory as it can.
 struct TweenState {
   Lifeline target;
-  std::function<TweenValue()> get;
-  std::function<void(TweenValue)> set;
-  std::function<void()> onComplete;
-
-  std::optional<TweenValue> start;
-  TweenValue end;
   float seconds = 0;  // of one loop
   float delay = 0;    // for a part of a sequence, its place on the timeline
   float elapsed = 0;  // the delay included
@@ -32,6 +27,12 @@ struct TweenState {
   bool begun = false;
   bool finished = false;
   bool isPart = false;
+
+  std::function<void(TweenValue)> set;
+  std::optional<TweenValue> start;
+  TweenValue end;
+  std::function<TweenValue()> get;
+  std::function<void()> onComplete;
 };
 
 // One tween, or a sequence of them.
