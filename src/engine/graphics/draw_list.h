@@ -125,7 +125,11 @@ class DrawList {
  private:
   void OpenBatch();
   void UseSprite(const Sprite& sprite, Rgba8 color, const Material* material) {
-    Use({sprite.texture, material, 0, sprite.opaque && color.a == 255 && !material});
+    const State blended{sprite.texture, material};
+    const bool opaque = sprite.opaque && color.a == 255 && !material;
+    // An opaque sprite looks the same blended, so it joins a blended batch rather than break it.
+    if (opaque && batchIsOpen && state == blended) return;
+    Use({sprite.texture, material, 0, opaque});
   }
 
   Vec2 screenSize_{};

@@ -72,15 +72,18 @@ TEST_F(RendererTest, CullsByTurnedBoundsAndByLayer) {
   EXPECT_THAT(DrawnXs(), ElementsAre(0));
 }
 
-TEST_F(RendererTest, OnlyTextureMaterialAndOpacityBreakABatch) {
+TEST_F(RendererTest, OnlyTextureMaterialAndBlendingAfterOpacityBreakABatch) {
   const auto calls = [] { return TheRenderer().BuildDrawList().DrawCalls(); };
+  Square("");
+  EXPECT_EQ(calls(), 1);
+  EXPECT_TRUE(TheRenderer().BuildDrawList().batches().back().state.opaque);
   for (int i = 0; i < 20; ++i)
     Place("SpriteView: {sprite: Atlas/A/flag, glow: " + std::to_string(i % 2) + "}");
   Square("color: '#ffffff80'");
-  EXPECT_EQ(calls(), 1);
-  Square("");
   EXPECT_EQ(calls(), 2);
-  EXPECT_TRUE(TheRenderer().BuildDrawList().batches().back().state.opaque);
+  Square("");
+  EXPECT_EQ(calls(), 2) << "an opaque sprite looks the same blended, so it joins the batch";
+  EXPECT_FALSE(TheRenderer().BuildDrawList().batches().back().state.opaque);
   Place("SpriteView: {sprite: Atlas/B/white}");
   EXPECT_EQ(calls(), 3);
   Material additive(*Shader::Find("Additive"));
