@@ -50,4 +50,12 @@ tap 360 997
 until inRun == true 5
 PLAY
 grep -q '"power":25' "$work/data/GameData" || fail "A tap by pixels on a larger screen started no saved run."
-echo "Answers, failures, exit status and options hold."
+# A frame's time on the processor is part of its time on the clock.
+perf=$("$playtest" <<<'perf 1')
+for name in meanMs p99Ms maxMs cpuMeanMs cpuP99Ms cpuMaxMs drawCalls allocationsPerFrame meanMonsters; do
+  [[ $perf == *"\"$name\": "* ]] || fail "perf answers no $name: $perf"
+done
+number() { grep -o "\"$1\": [0-9.e-]*" <<<"$perf" | cut -d' ' -f2; }
+awk -v cpu="$(number cpuMeanMs)" -v wall="$(number meanMs)" 'BEGIN { exit !(cpu > 0 && cpu <= wall * 1.01) }' ||
+  fail "perf's processor time is no part of its frame time: $perf"
+echo "Answers, failures, exit status, options and frame costs hold."

@@ -87,6 +87,9 @@ void Perf(Call call) {
   call.answer.update({{"meanMs", Rounded(costs.meanMs)},
                       {"p99Ms", Rounded(costs.p99Ms)},
                       {"maxMs", Rounded(costs.maxMs)},
+                      {"cpuMeanMs", Rounded(costs.cpuMeanMs)},
+                      {"cpuP99Ms", Rounded(costs.cpuP99Ms)},
+                      {"cpuMaxMs", Rounded(costs.cpuMaxMs)},
                       {"drawCalls", costs.drawCalls},
                       {"allocationsPerFrame", Rounded(costs.allocationsPerFrame)},
                       {"meanMonsters", Rounded(costs.meanMonsters)}});
