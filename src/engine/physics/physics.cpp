@@ -1,5 +1,8 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/errors.h"
 #include "engine/core/world_local.h"
 #include "engine/physics/queries.h"
@@ -138,8 +141,12 @@ void Physics::ReportContacts() {
     ReportTouch(contact.older, contact.newer, isNew);
     ReportTouch(contact.newer, contact.older, isNew);
   }
-  std::inplace_merge(reported.begin(), reported.begin() + lasting, reported.end());
-  std::erase_if(reported, [](const Contact& contact) { return contact.ended; });
+  // Into a list kept from step to step, since merging in place takes a new buffer each time.
+  merged.clear();
+  std::merge(reported.begin(), reported.begin() + lasting, reported.begin() + lasting, reported.end(),
+             std::back_inserter(merged));
+  std::erase_if(merged, [](const Contact& contact) { return contact.ended; });
+  reported.swap(merged);
 }
 
 void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other, bool isNew) {

@@ -61,4 +61,5 @@ class Physics {
   std::vector<Contact> contacts;                    // found in this step
   // Those whose sides have heard of their beginning and not yet of their end, for ending them once.
   std::vector<Contact> reported;
+  std::vector<Contact> merged;  // room for the next `reported`
 };
