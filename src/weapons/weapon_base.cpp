@@ -99,8 +99,11 @@ void WeaponBase::TriggerEntered(Collider& other) {
   if (MonsterBase* monster = MonsterOf(other)) runtimeTargetMonsterList.push_back(monster);
 }
 
+// Lifelines compare without looking up whether each entry still lives.
 void WeaponBase::TriggerExited(Collider& other) {
-  const auto entry = std::ranges::find(runtimeTargetMonsterList, MonsterOf(other), &Ref<MonsterBase>::Get);
+  const MonsterBase* monster = MonsterOf(other);
+  if (!monster) return;
+  const auto entry = std::ranges::find(runtimeTargetMonsterList, monster->Life(), &Ref<MonsterBase>::Life);
   if (entry != runtimeTargetMonsterList.end()) runtimeTargetMonsterList.erase(entry);
 }
 
