@@ -80,6 +80,8 @@ class GlDevice::Executor {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
+  void Prepare(const Texture& texture) { textures.Prepare(texture); }
+
  private:
   static void Describe(GLuint attribute, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
@@ -174,9 +176,18 @@ void GlDevice::Resize(int surfaceWidth, int surfaceHeight) {
   height = surfaceHeight;
 }
 
-void GlDevice::Expect(BakedTexture& texture) { texture.Prefetch(); }
+void GlDevice::Expect(BakedTexture& texture) {
+  texture.Prefetch();
+  expected.emplace_back(&texture);
+}
 
-void GlDevice::Execute(const DrawList& list) { executor->Execute(list, Vec2(width, height)); }
+void GlDevice::Execute(const DrawList& list) {
+  if (!expected.empty()) {
+    if (const BakedTexture* texture = expected.front().Get()) executor->Prepare(*texture);
+    expected.pop_front();
+  }
+  executor->Execute(list, Vec2(width, height));
+}
 
 ImageData GlDevice::ReadPixels() const {
   ImageData image(width, height);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/image_data.h"
+#include "engine/graphics/texture.h"
 
 // Executes draw lists with OpenGL ES 3.0. A context must be current for as long as the device lives;
 // showing the picture (swapping buffers) is left to the context's owner.
@@ -25,4 +27,7 @@ class GlDevice final : public GraphicsDevice {
   int width;
   int height;
   std::unique_ptr<Executor> executor;
+  // Put on the GPU one a frame, while the loading screen shows, rather than all in the frame that first
+  // draws with them: on a software rasteriser an atlas page takes a frame's time by itself.
+  std::deque<Ref<BakedTexture>> expected;
 };

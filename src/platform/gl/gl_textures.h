@@ -13,6 +13,8 @@ class GlTextures {
 
   // Binds to the active texture unit. Null binds plain white.
   void Bind(const Texture* texture);
+  // Puts it on the GPU ahead of its first draw.
+  void Prepare(const Texture& texture) { BindCopy(texture); }
   GLuint FramebufferOf(const RenderTexture& texture);
 
  private:
