@@ -27,7 +27,9 @@ Tween::operator bool() const { return record && record->target.IsAlive(); }
 template <class Change>
 Tween Tween::Changed(Change change) {
   const Tween self = *this;  // the change may run a callback that reassigns this handle
-  if (self) change(*record);
+  if (!self) return self;
+  change(*record);
+  if (self && self.record->isPart) self.record->sequence->PartChanged(*self.record);
   return self;
 }
 
@@ -62,12 +64,10 @@ Tween Tween::At(float seconds, Tween part) {
   if (!part) return *this;
   return Changed([&](TweenRecord& sequence) {
     TweenRecord& added = *part.record;
-    added.isPart = true;
     added.delay += seconds;
     sequence.lastPartAt = seconds;
     sequence.seconds = std::max(sequence.seconds, added.EndTime());
-    const auto place = std::ranges::upper_bound(sequence.parts, added.delay, {}, &TweenRecord::delay);
-    sequence.parts.insert(place, &added);
+    sequence.Add(added);
   });
 }
 

@@ -6,9 +6,19 @@
 #include "engine/core/errors.h"
 #include "engine/time/time.h"
 
+namespace {
+
+constexpr float kNever = std::numeric_limits<float>::infinity();
+
+// The same tests as Seek makes before it does anything.
+bool IsDue(const TweenRecord::Part& part, float time) { return time >= part.delay - Time::kTolerance; }
+bool IsPast(const TweenRecord::Part& part, float time) { return time >= part.finishedAt - Time::kTolerance; }
+float FinishedAt(const TweenRecord& part) { return part.finished ? part.EndTime() : kNever; }
+
+}  // namespace
+
 float TweenRecord::EndTime() const {
-  return loops == kForever ? std::numeric_limits<float>::infinity()
-                           : delay + seconds * static_cast<float>(loops);
+  return loops == kForever ? kNever : delay + seconds * static_cast<float>(loops);
 }
 
 void TweenRecord::Seek(float time) {
@@ -45,11 +55,21 @@ void TweenRecord::Show(float timeInLoop) {
     if (share < 1) value.parts = Lerp(start->parts, end.parts, Eased(ease, share));
     set(value);
   }
-  // The parts lie apart in memory: fetching them all at once saves waiting for each in turn.
-  for (const TweenRecord* part : parts) __builtin_prefetch(part);
+  // The parts lie apart in memory: fetching those to visit all at once saves waiting for each in turn.
+  for (const Part& part : parts) {
+    if (!IsDue(part, timeInLoop)) break;
+    if (!IsPast(part, timeInLoop)) __builtin_prefetch(part.record);
+  }
   const int rewindsBefore = rewinds;
-  for (size_t i = 0; i < parts.size() && !IsGone() && rewinds == rewindsBefore; ++i)
-    parts[i]->Seek(timeInLoop);
+  for (size_t i = 0; i < parts.size() && !IsGone() && rewinds == rewindsBefore; ++i) {
+    // Parts are in order of delay, and a Seek before a part's delay or past its finish does nothing.
+    if (!IsDue(parts[i], timeInLoop)) break;
+    if (IsPast(parts[i], timeInLoop)) continue;
+    TweenRecord& part = *parts[i].record;
+    part.Seek(timeInLoop);
+    // A callback may have added a part before this one.
+    if (i < parts.size() && parts[i].record == &part) parts[i].finishedAt = FinishedAt(part);
+  }
 }
 
 void TweenRecord::Rewind() {
@@ -63,7 +83,23 @@ void TweenRecord::Rewind() {
 
 // Last first, so that a value which several parts change is left as the earliest found it.
 void TweenRecord::RewindParts() {
-  for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->Rewind();
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    part->record->Rewind();
+    part->finishedAt = kNever;
+  }
+}
+
+void TweenRecord::Add(TweenRecord& part) {
+  part.isPart = true;
+  part.sequence = this;
+  const auto place = std::ranges::upper_bound(parts, part.delay, {}, &Part::delay);
+  parts.insert(place, {.record = &part, .delay = part.delay, .finishedAt = FinishedAt(part)});
+}
+
+void TweenRecord::PartChanged(const TweenRecord& part) {
+  for (Part& known : parts) {
+    if (known.record == &part) known.finishedAt = FinishedAt(part);
+  }
 }
 
 TweenRecord& TweenPlayer::Make(const Object& target) {
@@ -84,7 +120,7 @@ void TweenPlayer::Discard(TweenRecord& tween) {
   if (tween.IsGone()) return;
   tween.Expire();
   discarded.push_back(&tween);
-  for (TweenRecord* part : tween.parts) Discard(*part);
+  for (const TweenRecord::Part& part : tween.parts) Discard(*part.record);
 }
 
 void TweenPlayer::DiscardAllOf(const Object& target) {

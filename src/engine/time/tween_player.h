@@ -27,6 +27,7 @@ struct TweenState {
   bool begun = false;
   bool finished = false;
   bool isPart = false;
+  TweenRecord* sequence = nullptr;  // the one this is a part of
 
   std::function<void(TweenValue)> set;
   std::optional<TweenValue> start;
@@ -37,12 +38,22 @@ struct TweenState {
 
 // One tween, or a sequence of them.
 struct TweenRecord : Recyclable, TweenState {
-  std::vector<TweenRecord*> parts;
+  // What a sequence keeps of each part, so that a step passes over parts not yet due or already finished
+  // without fetching their records.
+  struct Part {
+    TweenRecord* record;
+    float delay;       // the part's own, copied
+    float finishedAt;  // its end time while it stands finished there, infinity otherwise
+  };
+  std::vector<Part> parts;
 
   float EndTime() const;
   // Shows the state at that time, and completes when it is the end.
   void Seek(float time);
   void Rewind();
+  void Add(TweenRecord& part);
+  // Takes note of a part changed by hand, which the next step may have to visit again.
+  void PartChanged(const TweenRecord& part);
 
  private:
   void Show(float timeInLoop);

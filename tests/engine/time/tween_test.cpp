@@ -80,6 +80,44 @@ TEST_F(TweenTest, ASequencePausedAtItsLastInstantStillCompletes) {
   EXPECT_EQ(node.LocalRotation(), 360);
 }
 
+// A step passes over parts that have finished, which must still play again on the next loop and on the
+// way back, and when they are rewound by hand.
+TEST_F(TweenTest, ASequenceRevisitsItsFinishedParts) {
+  struct Case {
+    Loop kind;
+    float xAt2_5;
+    float xAt3_5;
+  };
+  for (const Case& loop : {Case{Loop::Restart, 5, 15}, Case{Loop::Yoyo, 15, 5}}) {
+    node.SetLocalPosition({0, 0});
+    const Tween sequence = Tween::Sequence(node).Then(MoveTo(10)).Then(MoveTo(20)).Loops(2, loop.kind);
+    RunFor(2.5f);
+    EXPECT_NEAR(X(), loop.xAt2_5, 0.2f);
+    RunFor(1);
+    EXPECT_NEAR(X(), loop.xAt3_5, 0.2f);
+    RunFor(1);
+    EXPECT_FALSE(sequence);
+  }
+
+  Tween first = MoveTo(10).OnComplete(count);
+  Tween::Sequence(node).Then(first).Then(TweenScale(node, Vec2(2), 1));
+  RunFor(1.5f);
+  first.Rewind();
+  EXPECT_EQ(X(), 0);
+  Step();
+  EXPECT_EQ(X(), 10);
+  EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TweenTest, APartAddedByACallbackBeforeTheCallerPlays) {
+  Tween sequence = Tween::Sequence(node);
+  sequence.At(0.5f, TweenScale(node, Vec2(2), 0.5f).OnComplete([&] { sequence.At(0, MoveTo(20, 2)); }))
+      .ThenWait(3);
+  RunFor(1.5f);
+  EXPECT_NEAR(X(), 15, 0.2f);
+  EXPECT_EQ(node.LocalScale(), Vec2(2));
+}
+
 TEST_F(TweenTest, ACallbackMayRestartOrDiscardItsOwnTween) {
   Tween tween = MoveTo(1, 0.1f);
   tween.OnComplete([&] {
