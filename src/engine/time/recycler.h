@@ -46,7 +46,8 @@ class Recycler {
  private:
   static constexpr size_t kBlockSize = 64;  // records
 
-  struct Place {
+  // Each record starts a cache line, so that its layout decides which lines a walk reads.
+  struct alignas(64) Place {
     alignas(T) std::byte bytes[sizeof(T)];
   };
 

@@ -119,6 +119,7 @@ void TweenPlayer::Play(TweenRecord& tween) {
 void TweenPlayer::Discard(TweenRecord& tween) {
   if (tween.IsGone()) return;
   tween.Expire();
+  tween.playing = false;
   discarded.push_back(&tween);
   for (const TweenRecord::Part& part : tween.parts) Discard(*part.record);
 }
@@ -140,26 +141,35 @@ void TweenPlayer::DiscardOrphans() {
 }
 
 void TweenPlayer::Advance() {
-  // Records lie scattered in memory, so each is fetched a few steps ahead.
-  constexpr size_t kAhead = 6;
+  // Records lie scattered in memory, so each is fetched a few steps ahead of its turn, its first two lines
+  // (those a sequence reads), and the list of a sequence's parts half as far ahead, once the record is in.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0, count = playing.size(); i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].Get());
-    TweenRecord* tween = playing[i].Get();
-    if (!tween || !tween->playing || tween->isPart) continue;
+    if (i + kAhead < count) {
+      const auto* ahead = reinterpret_cast<const char*>(playing[i + kAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    if (i + kAhead / 2 < count) __builtin_prefetch(playing[i + kAhead / 2]->parts.data());
+    TweenRecord* tween = playing[i];
+    if (!tween->playing || tween->isPart) continue;
 
     const float delta = tween->realTime ? Time::RealDelta() : Time::Delta();
     if (delta > 0) Guarded([&] { tween->Seek(tween->elapsed += delta); });
     if (!tween->target.IsAlive() || (tween->finished && !tween->kept)) Discard(*tween);
   }
 
-  std::erase_if(playing, [](const Ref<TweenRecord>& tween) {
-    if (tween) tween->listed = tween->playing && !tween->isPart;
-    return !tween || !tween->listed;
+  std::erase_if(playing, [](TweenRecord* tween) {
+    tween->listed = tween->playing && !tween->isPart;
+    return !tween->listed;
   });
 
   for (TweenRecord* tween : discarded) {
+    // The list of parts keeps its storage for the record's next life.
+    std::vector<TweenPart> parts = std::move(tween->parts);
+    parts.clear();
     static_cast<TweenState&>(*tween) = {};
-    tween->parts.clear();
+    tween->parts = std::move(parts);
     records.Give(*tween);
   }
   discarded.clear();

@@ -7,7 +7,16 @@
 #include "engine/time/recycler.h"
 #include "engine/time/tween.h"
 
-// What a step reads comes first, so that a step of many tweens waits for as little memory as it can.
+// What a sequence keeps of each part, so that a step passes over parts not yet due or already finished
+// without fetching their records.
+struct TweenPart {
+  TweenRecord* record;
+  float delay;       // the part's own, copied
+  float finishedAt;  // its end time while it stands finished there, infinity otherwise
+};
+
+// What a step reads comes first: a record's first cache line holds the timing and the flags, its second the
+// parts and the setter, so that a step of a sequence waits for two lines and one of a tween for three.
 struct TweenState {
   Lifeline target;
   float seconds = 0;  // of one loop
@@ -16,10 +25,8 @@ struct TweenState {
   int loops = 1;
   Loop loopKind = Loop::Restart;
   Ease ease = Ease::OutQuad;
-
   int shownLoop = 0;
   int rewinds = 0;  // lets a step notice that one of its callbacks rewound it
-  float lastPartAt = 0;
   bool realTime = false;
   bool kept = false;
   bool playing = true;
@@ -27,25 +34,21 @@ struct TweenState {
   bool begun = false;
   bool finished = false;
   bool isPart = false;
+
+  std::vector<TweenPart> parts;
+  std::function<void(TweenValue)> set;
   TweenRecord* sequence = nullptr;  // the one this is a part of
 
-  std::function<void(TweenValue)> set;
   std::optional<TweenValue> start;
   TweenValue end;
+  float lastPartAt = 0;
   std::function<TweenValue()> get;
   std::function<void()> onComplete;
 };
 
 // One tween, or a sequence of them.
 struct TweenRecord : Recyclable, TweenState {
-  // What a sequence keeps of each part, so that a step passes over parts not yet due or already finished
-  // without fetching their records.
-  struct Part {
-    TweenRecord* record;
-    float delay;       // the part's own, copied
-    float finishedAt;  // its end time while it stands finished there, infinity otherwise
-  };
-  std::vector<Part> parts;
+  using Part = TweenPart;
 
   float EndTime() const;
   // Shows the state at that time, and completes when it is the end.
@@ -75,7 +78,8 @@ class TweenPlayer {
   void DiscardOrphans();
 
   Recycler<TweenRecord> records;
-  std::vector<Ref<TweenRecord>> playing;
+  // Discarded records are reused only after a step, and a discarded one is never playing.
+  std::vector<TweenRecord*> playing;
   // A callback may discard the tween that is calling it, so records are reused only after the step.
   std::vector<TweenRecord*> discarded;
   size_t nextOrphanSearch = 64;
