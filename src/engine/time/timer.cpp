@@ -30,14 +30,26 @@ void Timer::Cancel() {
 bool Timer::IsDone() const { return !record || record->IsOver(); }
 
 void Timers::Advance() {
-  for (size_t i = 0, count = running.size(); i < count; ++i) Guarded([&] { Advance(*running[i]); });
+  // A record spans two cache lines; records lie scattered, so each is fetched a few steps ahead of its turn.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0, count = running.size(); i < count; ++i) {
+    if (i + kAhead < count) PrefetchLines(running[i + kAhead], 2);
+    Guarded([&] { Advance(*running[i]); });
+  }
 
-  std::erase_if(running, [this](Timer::Record* timer) {
-    if (!timer->IsOver()) return false;
+  // Over this step's callbacks, timers already advanced may have been cancelled too.
+  size_t kept = 0;
+  for (size_t i = 0, count = running.size(); i < count; ++i) {
+    if (i + kAhead < count) PrefetchLines(running[i + kAhead], 2);
+    Timer::Record* timer = running[i];
+    if (!timer->IsOver()) {
+      running[kept++] = timer;
+      continue;
+    }
     timer->options = {};
     records.Give(*timer);
-    return true;
-  });
+  }
+  running.resize(kept);
 }
 
 void Timers::Advance(Timer::Record& timer) {

@@ -145,11 +145,7 @@ void TweenPlayer::Advance() {
   // (those a sequence reads), and the list of a sequence's parts half as far ahead, once the record is in.
   constexpr size_t kAhead = 8;
   for (size_t i = 0, count = playing.size(); i < count; ++i) {
-    if (i + kAhead < count) {
-      const auto* ahead = reinterpret_cast<const char*>(playing[i + kAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
-    }
+    if (i + kAhead < count) PrefetchLines(playing[i + kAhead], 2);
     if (i + kAhead / 2 < count) __builtin_prefetch(playing[i + kAhead / 2]->parts.data());
     TweenRecord* tween = playing[i];
     if (!tween->playing || tween->isPart) continue;
