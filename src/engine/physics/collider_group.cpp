@@ -1,5 +1,7 @@
 #include "engine/physics/collider_group.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 
 namespace {
@@ -9,7 +11,6 @@ using Member = ColliderGroup::Member;
 constexpr float kLargeExtent = 1.3f;
 // The share of an overlap undone in one push. All of it at once would make a tight crowd shiver.
 constexpr float kStiffness = 0.5f;
-constexpr int kPushPasses = 2;
 // Pairs that nearly touch count too, since the pushes may bring them together.
 constexpr float kPairMargin = 1.05f;
 
@@ -28,23 +29,6 @@ void Push(Member& a, Member& b) {
   const Vec2 push = *separation * ((againstFirm ? 1 : kStiffness) / give);
   a.shape.center += push * a.give;
   b.shape.center -= push * b.give;
-}
-
-// The same for two circles, quickly, with the first one's centre held by the caller. False when the pair
-// needs Push after all: one of them is firm, or they are on the very same spot.
-bool PushCircles(Vec2& center, float radius, float give, Member& b) {
-  const Vec2 offset = center - b.shape.center;
-  const float reach = radius + b.shape.radius;
-  if (LengthSqr(offset) >= reach * reach) return true;  // a pair that only nearly touches
-  const float distance = Length(offset);
-  if (distance * give * b.give == 0) [[unlikely]] {
-    return false;
-  }
-  const float overlap = std::max(reach - distance, 0.0f);
-  const Vec2 push = offset * (overlap * kStiffness / (distance * (give + b.give)));
-  center += push * give;
-  b.shape.center -= push * b.give;
-  return true;
 }
 
 }  // namespace
@@ -80,13 +64,12 @@ void ColliderGroup::Index() {
 
 // In a crowd it is a toss-up whether two neighbours touch, so the pairs are collected without branching.
 size_t ColliderGroup::FindTouchingPairs() {
-  Index();
   size_t count = 0;
   grid.ForEachNeighbourRun([&](int place, int begin, int end) {
     if (pairs.size() < count + (end - begin)) pairs.resize(2 * (count + (end - begin)));
-    const Shape a = small[place].shape;
+    const Disc a = discs[place];
     for (int other = begin; other < end; ++other) {
-      const Shape& b = small[other].shape;
+      const Disc& b = discs[other];
       const float touching = (a.radius + b.radius) * kPairMargin;
       pairs[count] = {place, other};
       count += DistanceSqr(a.center, b.center) < touching * touching;
@@ -95,25 +78,82 @@ size_t ColliderGroup::FindTouchingPairs() {
   return count;
 }
 
-void ColliderGroup::PushApart() {
-  const size_t pairCount = FindTouchingPairs();
-  // The pairs come in runs that share their first member, which is kept at hand for the run: each push
-  // waits for the one before it, and a round trip through memory would make that wait longer.
-  for (int pass = 0; pass < kPushPasses; ++pass) {
-    for (size_t i = 0; i < pairCount;) {
-      Member& a = small[pairs[i].first];
-      const float radius = a.shape.radius, give = a.give;
-      Vec2 center = a.shape.center;
-      for (; i < pairCount && &small[pairs[i].first] == &a; ++i) {
-        Member& b = small[pairs[i].second];
-        if (PushCircles(center, radius, give, b)) continue;
-        a.shape.center = center;
-        Push(a, b);
-        center = a.shape.center;
-      }
-      a.shape.center = center;
-    }
+// The quick way for two circles that both give. Inlined, so that the centres at hand stay in registers.
+[[gnu::always_inline]] inline void ColliderGroup::PushNext(Pass& pass) {
+  const auto [first, second] = pairs[pass.next++];
+  if (first != pass.first) {
+    Settle(pass);
+    pass.first = first;
+    pass.center = discs[first].center;
   }
+  const Disc& a = discs[first];
+  Disc& b = discs[second];
+  const Vec2 offset = pass.center - b.center;
+  const float reach = a.radius + b.radius;
+  if (LengthSqr(offset) >= reach * reach) return;  // a pair that only nearly touches
+  const float distance = Length(offset);
+  if (distance * a.give * b.give == 0) [[unlikely]] {
+    // One of them is firm, or they are on the very same spot.
+    discs[first].center = pass.center;
+    PushSmallPair(first, second);
+    pass.center = discs[first].center;
+    return;
+  }
+  const float overlap = std::max(reach - distance, 0.0f);
+  const Vec2 push = offset * (overlap * kStiffness / (distance * (a.give + b.give)));
+  pass.center += push * a.give;
+  b.center -= push * b.give;
+}
+
+// Puts the centre at hand back, for the other pass to see.
+void ColliderGroup::Settle(Pass& pass) {
+  if (pass.first >= 0) discs[pass.first].center = pass.center;
+  pass.first = -1;
+}
+
+// Pushes every touching pair twice, once in each of two passes in the order found. A pair's members are
+// in its first member's row of the grid or the next, so the second pass can follow two rows behind the
+// first: each member still sees the same pushes in the same order, and the processor works on two
+// independent chains of pushes at once.
+void ColliderGroup::PushSmallPairs(size_t pairCount) {
+  const auto pairsBegin = pairs.begin(), pairsEnd = pairs.begin() + static_cast<ptrdiff_t>(pairCount);
+  const int rows = grid.Rows();
+  rowPairs.clear();
+  for (int row = 0; row <= rows; ++row) {
+    const auto begin =
+        std::ranges::lower_bound(pairsBegin, pairsEnd, grid.RowStart(row), {}, &std::pair<int, int>::first);
+    rowPairs.push_back(static_cast<size_t>(begin - pairsBegin));
+  }
+
+  Pass leading, trailing;
+  for (int row = 0; row < rows + 2; ++row) {
+    const size_t leadingEnd = rowPairs[std::min(row + 1, rows)];
+    const size_t trailingEnd = row >= 2 ? rowPairs[row - 1] : 0;
+    while (leading.next < leadingEnd || trailing.next < trailingEnd) {
+      if (leading.next < leadingEnd) PushNext(leading);
+      if (trailing.next < trailingEnd) PushNext(trailing);
+    }
+    Settle(leading);
+    Settle(trailing);
+  }
+}
+
+// The rare pair that PushNext leaves, through the members themselves.
+void ColliderGroup::PushSmallPair(int a, int b) {
+  small[a].shape.center = discs[a].center;
+  small[b].shape.center = discs[b].center;
+  Push(small[a], small[b]);
+  discs[a].center = small[a].shape.center;
+  discs[b].center = small[b].shape.center;
+}
+
+void ColliderGroup::PushApart() {
+  Index();
+  discs.clear();
+  for (const Member& member : small) discs.push_back({member.shape.center, member.shape.radius, member.give});
+  PushSmallPairs(FindTouchingPairs());
+  for (size_t i = 0; i < small.size(); ++i) small[i].shape.center = discs[i].center;
+
   for (size_t i = 0; i < large.size(); ++i) {
     ForEachSmallNear(large[i].shape.Bounds(), [&](Member& b) { Push(large[i], b); });
     for (size_t j = 0; j < i; ++j) Push(large[i], large[j]);

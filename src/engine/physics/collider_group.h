@@ -74,8 +74,28 @@ class ColliderGroup {
     grid.ForEachRun(centers, visitRun);
   }
 
+  // What a push reads of a small member, four to a cache line where a member takes one of its own.
+  struct Disc {
+    Vec2 center;
+    float radius;
+    float give;
+  };
+
+  // One pass through the touching pairs. The pairs come in runs that share their first member, whose
+  // centre is kept at hand for the run: each push waits for the one before it, and a round trip through
+  // memory would make that wait longer.
+  struct Pass {
+    size_t next = 0;  // the pair to push next
+    int first = -1;   // the disc whose centre is at hand
+    Vec2 center{0};
+  };
+
   void Index();
   size_t FindTouchingPairs();
+  void PushSmallPairs(size_t pairCount);
+  void PushNext(Pass& pass);
+  void Settle(Pass& pass);
+  void PushSmallPair(int a, int b);
 
   std::vector<Member> small;  // in the grid's order while indexed
   std::vector<Member> large;
@@ -86,5 +106,7 @@ class ColliderGroup {
   Grid grid;
   std::vector<Vec2> centers;
   std::vector<Member> sorted;
+  std::vector<Disc> discs;  // the small members while they are pushed, in the same order
   std::vector<std::pair<int, int>> pairs;
+  std::vector<size_t> rowPairs;  // where the pairs of each of the grid's rows begin
 };

@@ -14,6 +14,11 @@ class Grid {
 
   // For each place in the sorted order, the index of the point there.
   const std::vector<int>& Order() const { return order; }
+  int Rows() const { return rows; }
+  // The first place in the row, or the number of points past the last row.
+  int RowStart(int row) const {
+    return row < rows ? cellStart[row * columns] : static_cast<int>(order.size());
+  }
 
   // Calls `visit(begin, end)` with runs of places that cover all points in the area.
   template <class Visitor>
