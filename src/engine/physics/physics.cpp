@@ -54,7 +54,7 @@ void Physics::Gather() {
   constexpr size_t kAhead = 8;
   for (size_t index = 0; index < colliders.size(); ++index) {
     if (index + kAhead < colliders.size()) __builtin_prefetch(colliders[index + kAhead]);
-    if (index + kAhead / 2 < colliders.size()) __builtin_prefetch(&colliders[index + kAhead / 2]->node());
+    if (index + kAhead / 2 < colliders.size()) colliders[index + kAhead / 2]->node().Prefetch();
     Collider* collider = colliders[index];
     collider->listIndex = static_cast<int>(index);
     const Shape shape = collider->WorldShape();

@@ -26,8 +26,7 @@ class Node final : public Object {
   // Keeps the node's whole tree when another scene is loaded.
   void MakePersistent();
 
-  std::string name;
-  std::string tag;
+  // `name` and `tag` are declared last, behind the transform (see there).
   int layer = 0;  // see scene/layers.h
 
   bool IsActiveSelf() const { return activeSelf; }
@@ -77,6 +76,15 @@ class Node final : public Object {
   const Affine& ToWorld() const {
     if (toWorldIsStale) RefreshToWorld();
     return toWorld;
+  }
+  // Fetches into the cache what reading and moving the transform read of the node: for walks through
+  // many scattered nodes, a few steps ahead.
+  void Prefetch() const {
+    const char* first = reinterpret_cast<const char*>(&layer);
+    const char* last = reinterpret_cast<const char*>(&children + 1) - 1;
+    // The lines of a cache are 64 bytes long, so every line that the fields span holds one of these.
+    for (const char* at = first; at < last; at += 48) __builtin_prefetch(at);
+    __builtin_prefetch(last);
   }
 
   // Components. T may also be an interface.
@@ -169,22 +177,27 @@ class Node final : public Object {
   void InvalidateToWorld();
   void RefreshToWorld() const;
 
-  mutable Affine toWorld;
-  Vec2 localPosition{0};
-  Vec2 localScale{1};
-  Vec2 localRight{1, 0};  // of localRotation, so that moving needs no trigonometry
-  float localRotation = 0;
+  // The transform and the links come first and together, since walks through many scattered nodes fetch
+  // them ahead (Prefetch); the names, which a frame seldom reads, come last.
   mutable bool toWorldIsStale = true;
-
   bool activeSelf = true;
   bool active = false;
   bool isSceneRoot = false;
   bool persistent = false;
   bool dying = false;
-  int sceneIndex = 0;
   Node* parent = nullptr;
+  mutable Affine toWorld;
+  Vec2 localPosition{0};
+  Vec2 localScale{1};
+  Vec2 localRight{1, 0};  // of localRotation, so that moving needs no trigonometry
   std::vector<Node*> children;
+  float localRotation = 0;
+  int sceneIndex = 0;
   std::vector<std::unique_ptr<Component>> components;
+
+ public:
+  std::string name;
+  std::string tag;
 };
 
 // Copies the component's node and returns the same component of the copy.
