@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/node.h"
 
 namespace {
 
@@ -159,6 +160,27 @@ void ColliderGroup::PushApart() {
     for (size_t j = 0; j < i; ++j) Push(large[i], large[j]);
   }
   isIndexed = false;
+}
+
+// The nodes lie scattered in memory, and moving one reads its list of children and then each child, so
+// each of these is fetched a few members before it is needed, one stage after another.
+void ColliderGroup::MovePushedNodes() {
+  constexpr size_t kStage = 4;
+  const size_t count = Size();
+  const auto member = [&](size_t i) -> Member& {
+    return i < small.size() ? small[i] : large[i - small.size()];
+  };
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 4 * kStage < count) __builtin_prefetch(member(i + 4 * kStage).collider);
+    if (i + 3 * kStage < count) member(i + 3 * kStage).collider->node().Prefetch();
+    if (i + 2 * kStage < count) __builtin_prefetch(member(i + 2 * kStage).collider->node().Children().data());
+    if (i + kStage < count) {
+      for (const Node* child : member(i + kStage).collider->node().Children()) child->Prefetch();
+    }
+    Member& moved = member(i);
+    if (moved.shape.center != moved.unpushed)
+      moved.collider->node().Move(moved.shape.center - moved.unpushed);
+  }
 }
 
 void ColliderGroup::PushApartFrom(ColliderGroup& other) {

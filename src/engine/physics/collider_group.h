@@ -27,6 +27,8 @@ class ColliderGroup {
   // Pushes the members out of each other, or out of another group's.
   void PushApart();
   void PushApartFrom(ColliderGroup& other);
+  // Moves the nodes of the members that the pushes have moved.
+  void MovePushedNodes();
 
   template <class Visitor>
   void ForEach(Visitor&& visit) {

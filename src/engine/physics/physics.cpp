@@ -87,12 +87,7 @@ void Physics::PushApart() {
   for (const auto& [a, b] : meetings) {
     if (a != b) a->solids.PushApartFrom(b->solids);
   }
-  for (Layer& layer : layers) {
-    layer.solids.ForEach([](Member& member) {
-      if (member.shape.center != member.unpushed)
-        member.collider->node().Move(member.shape.center - member.unpushed);
-    });
-  }
+  for (Layer& layer : layers) layer.solids.MovePushedNodes();
 }
 
 void Physics::FindContacts() {
