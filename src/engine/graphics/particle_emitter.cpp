@@ -16,6 +16,8 @@ int PickIndex(const std::vector<T>& list) {
 
 float Signed() { return CosmeticRandom().Float(-1, 1); }
 
+constexpr Rect kNothing{Vec2(INFINITY), Vec2(-INFINITY)};
+
 }  // namespace
 
 void Spread::Read(const Value& value) {
@@ -187,33 +189,43 @@ void ParticleEmitter::Spawn() {
     particle.heading = Normalized(toWorld.Vector(aim));
     particle.scale *= Length(toWorld.x);
   }
+  if (particles.empty()) reach = kNothing;
   particles.push_back(particle);
+  Enclose(particle);
 }
 
+// One pass ages, moves and drops the particles, and measures the survivors for culling.
 void ParticleEmitter::Advance(float seconds) {
   const float kept = 1 / (1 + drag * seconds);
-  for (Particle& particle : particles) {
+  reach = kNothing;
+  size_t living = 0;
+  for (size_t i = 0; i < particles.size(); ++i) {
+    Particle& particle = particles[i];
     particle.age += particle.ageing * seconds;
     particle.velocity = (particle.velocity + gravity * seconds) * kept;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
-    if (!alignToMotion) continue;
-    if (const Vec2 heading = Normalized(particle.velocity); heading != Vec2(0)) particle.heading = heading;
+    if (alignToMotion) {
+      if (const Vec2 heading = Normalized(particle.velocity); heading != Vec2(0)) particle.heading = heading;
+    }
+    if (particle.age >= 1) continue;
+    Enclose(particle);
+    if (living != i) particles[living] = particle;
+    ++living;
   }
-  std::erase_if(particles, [](const Particle& particle) { return particle.age >= 1; });
+  particles.erase(particles.begin() + static_cast<ptrdiff_t>(living), particles.end());
+}
+
+void ParticleEmitter::Enclose(const Particle& particle) {
+  const float size = std::abs(scaleOverLife.Scale(particle.scale, particle.age)) * spriteReach;
+  reach = Union(reach, Rect::Around(particle.position, Vec2(size)));
 }
 
 Affine ParticleEmitter::SpaceToWorld() const { return worldSpace ? Affine{} : node().ToWorld(); }
 
+// Pooled effects stay in play long after their last particle; nothing overlaps an inverted rectangle.
 Rect ParticleEmitter::Bounds() const {
-  // Pooled effects stay in play long after their last particle; nothing overlaps an inverted rectangle.
-  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  if (particles.empty()) return bounds;
-  for (const Particle& particle : particles) {
-    const float reach = std::abs(scaleOverLife.Scale(particle.scale, particle.age)) * spriteReach;
-    bounds = Union(bounds, Rect::Around(particle.position, Vec2(reach)));
-  }
-  return BoundsOf(bounds, SpaceToWorld());
+  return particles.empty() ? kNothing : BoundsOf(reach, SpaceToWorld());
 }
 
 // From the sprite's pixels to the space that the particles live in.

@@ -64,6 +64,8 @@ class ParticleEmitter final : public Drawable {
   void Emit(float seconds);
   void Spawn();
   void Advance(float seconds);
+  // Widens `reach` to hold the particle.
+  void Enclose(const Particle& particle);
   Affine PlacementOf(const Particle& particle) const;
   Affine SpaceToWorld() const;
 
@@ -105,6 +107,9 @@ class ParticleEmitter final : public Drawable {
   Ramp<Color> colorOverLife;
 
   std::vector<Particle> particles;  // oldest first
+  // Around the particles, in the space that they live in; kept as they move, since culling reads it
+  // every frame. Valid while there are particles.
+  Rect reach;
   bool emitting = false;
   bool paused = false;
   bool burstIsDue = false;

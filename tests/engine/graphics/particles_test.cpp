@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/graphics/bounds.h"
 #include "engine/graphics/graphics_test.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/trail.h"
@@ -78,6 +79,28 @@ TEST_F(ParticlesTest, AnEffectAtRestKeepsItsPlaceInTheOrderOfDrawing) {
     EXPECT_LT(quads[0].Center().x, 1) << "the spark came first, so it is drawn first";
     RunFor(0.3f);
     EXPECT_EQ(Quads().size(), 1u);
+  }
+}
+
+// Culling reads bounds kept as the particles fly, so they must follow the living and drop the dead. A
+// moving emitter leaves its particles in a row, the oldest at the far end.
+TEST_F(ParticlesTest, BoundsHoldTheLivingParticlesAndNoneThatHaveDied) {
+  ParticleEmitter& wake = Emitter("rate: 20, life: 0.15, worldSpace: true");
+  constexpr float kCorner = 0.21f;  // how far the bounds of an upright square particle reach beyond it
+  for (const float x : {-2.f, 1.f}) {
+    wake.node().SetPosition({x, 0});
+    for (int frame = 0; frame < 12; ++frame) {
+      wake.node().Move({0.1f, 0});
+      Step();
+      if (wake.ParticleCount() == 0) continue;
+      Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+      for (const Rect& quad : Quads()) drawn = Union(drawn, quad);
+      const Rect bounds = wake.Bounds();
+      const Rect widened{drawn.min - kCorner, drawn.max + kCorner};
+      EXPECT_TRUE(bounds.Contains(drawn.min) && bounds.Contains(drawn.max));
+      EXPECT_TRUE(widened.Contains(bounds.min) && widened.Contains(bounds.max)) << x << " " << frame;
+    }
+    wake.Clear();
   }
 }
 
