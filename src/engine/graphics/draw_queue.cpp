@@ -30,7 +30,7 @@ void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
     const uint32_t nearness = layers.IsSortedByY(layer) ? Nearness(unit.node().Position().y) : 0;
     items.push_back({Rank(layer, unit.sortingOrder) << 32 | nearness,
                      uint64_t{unit.serial} << 32 | Rank(drawable.sortingLayer, drawable.sortingOrder),
-                     &drawable});
+                     drawable.serial, &drawable});
   };
   drawable.holdingGroup ? add(*drawable.holdingGroup) : add(drawable);
 }
@@ -38,12 +38,14 @@ void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
 void DrawQueue::Flush(DrawList& list) {
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.place != b.place) return a.place < b.place;
-    return a.tie != b.tie ? a.tie < b.tie : a.drawable->serial < b.drawable->serial;
+    return a.tie != b.tie ? a.tie < b.tie : a.serial < b.serial;
   });
-  // The drawables lie scattered in memory, so each is fetched into the cache a few steps ahead.
-  constexpr size_t kAhead = 4;
+  // The drawables and their nodes lie scattered in memory, so each is fetched into the cache a few
+  // steps ahead, and its node once the drawable has come.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < items.size(); ++i) {
     if (i + kAhead < items.size()) __builtin_prefetch(items[i + kAhead].drawable);
+    if (i + kAhead / 2 < items.size()) __builtin_prefetch(&items[i + kAhead / 2].drawable->node());
     Guarded([&] { items[i].drawable->Draw(list); });
     list.SetClip({});
   }

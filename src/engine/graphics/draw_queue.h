@@ -17,8 +17,9 @@ class DrawQueue {
  private:
   // The unit of sorting is the drawable, or the group that holds it.
   struct Item {
-    uint64_t place;  // the unit's layer, order and height
-    uint64_t tie;    // the unit's serial, then the member's own layer and order
+    uint64_t place;   // the unit's layer, order and height
+    uint64_t tie;     // the unit's serial, then the member's own layer and order
+    uint32_t serial;  // the member's, kept here so that sorting need not reach the drawable
     Drawable* drawable;
   };
 
