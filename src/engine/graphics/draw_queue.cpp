@@ -40,12 +40,12 @@ void DrawQueue::Flush(DrawList& list) {
     if (a.place != b.place) return a.place < b.place;
     return a.tie != b.tie ? a.tie < b.tie : a.serial < b.serial;
   });
-  // The drawables and their nodes lie scattered in memory, so each is fetched into the cache a few
-  // steps ahead, and its node once the drawable has come.
+  // The drawables lie scattered in memory, so each is fetched into the cache a few steps ahead, and
+  // what its Draw reads once the drawable has come.
   constexpr size_t kAhead = 8;
   for (size_t i = 0; i < items.size(); ++i) {
     if (i + kAhead < items.size()) __builtin_prefetch(items[i + kAhead].drawable);
-    if (i + kAhead / 2 < items.size()) __builtin_prefetch(&items[i + kAhead / 2].drawable->node());
+    if (i + kAhead / 2 < items.size()) items[i + kAhead / 2].drawable->FetchAhead();
     Guarded([&] { items[i].drawable->Draw(list); });
     list.SetClip({});
   }

@@ -13,6 +13,8 @@ void Drawable::Describe(Fields& fields) {
 
 Rect Drawable::Bounds() const { return Rect::Around({0, 0}, Vec2(1e30f)); }
 
+void Drawable::FetchAhead() const { __builtin_prefetch(&node()); }
+
 void Drawable::Enabled() {
   groupsAreKnown = false;
   serial = TheRenderer().NextSerial();

@@ -21,6 +21,9 @@ class Drawable : public Component {
   virtual Rect Bounds() const;
   // Adds triangles in world coordinates. It must not switch drawables or cameras on or off.
   virtual void Draw(DrawList& list) = 0;
+  // Starts bringing what Draw reads into the cache; the renderer calls it a few drawables ahead, since
+  // a crowd's drawables and their nodes lie scattered in memory.
+  virtual void FetchAhead() const;
 
   SortingLayer sortingLayer;
   int sortingOrder = 0;    // -32768 to 32767

@@ -228,6 +228,11 @@ Rect ParticleEmitter::Bounds() const {
   return particles.empty() ? kNothing : BoundsOf(reach, SpaceToWorld());
 }
 
+void ParticleEmitter::FetchAhead() const {
+  Drawable::FetchAhead();
+  __builtin_prefetch(particles.data());
+}
+
 // From the sprite's pixels to the space that the particles live in.
 Affine ParticleEmitter::PlacementOf(const Particle& particle) const {
   Vec2 right = alignToMotion ? particle.heading : Vec2(1, 0);

@@ -23,6 +23,7 @@ class ParticleEmitter final : public Drawable {
   void Describe(Fields& fields) override;
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
+  void FetchAhead() const override;
 
   // Goes on after a pause, and otherwise starts emitting from the beginning.
   void Play();

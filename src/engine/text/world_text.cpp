@@ -51,3 +51,8 @@ Rect WorldText::Bounds() const {
 void WorldText::Draw(DrawList& list) {
   DrawGlyphs(list, Layout().quads, node().ToWorld(), kWhite.WithAlpha(Alpha()));
 }
+
+void WorldText::FetchAhead() const {
+  Drawable::FetchAhead();
+  __builtin_prefetch(layout.quads.data());
+}

@@ -23,6 +23,7 @@ class WorldText : public Drawable {
 
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
+  void FetchAhead() const override;
 
  private:
   std::string text;
