@@ -26,9 +26,9 @@ class WorldText : public Drawable {
   void FetchAhead() const override;
 
  private:
-  std::string text;
-  TextStyle style{.size = 1};
-
+  // What culling and drawing read each frame comes first, next to the drawable's own fields.
   mutable TextLayout layout;
   mutable bool isStale = true;
+  TextStyle style{.size = 1};
+  std::string text;
 };
