@@ -86,13 +86,22 @@ void Renderer::PrepareShots() {
 }
 
 // One walk serves all cameras, because reaching thousands of scattered components is what costs. For
-// the same reason each drawable, and then its node, is fetched into the cache a few steps ahead.
+// the same reason each drawable, then its node, then the stale ancestors that reading its transform
+// refreshes, one generation after another, are fetched into the cache a few steps ahead.
 void Renderer::FillQueues() {
-  constexpr size_t kAhead = 8;
+  constexpr size_t kStage = 4;
   const SortingLayers& layers = SortingLayers::Current();
-  for (size_t i = 0; i < drawables.size(); ++i) {
-    if (i + kAhead < drawables.size()) __builtin_prefetch(drawables[i + kAhead]);
-    if (i + kAhead / 2 < drawables.size()) __builtin_prefetch(&drawables[i + kAhead / 2]->node());
+  const size_t count = drawables.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 4 * kStage < count) __builtin_prefetch(drawables[i + 4 * kStage]);
+    if (i + 3 * kStage < count) drawables[i + 3 * kStage]->node().Prefetch();
+    if (i + 2 * kStage < count) {
+      if (const Node* parent = drawables[i + 2 * kStage]->node().StaleParent()) parent->Prefetch();
+    }
+    if (i + kStage < count) {
+      const Node* parent = drawables[i + kStage]->node().StaleParent();
+      if (const Node* grandparent = parent ? parent->StaleParent() : nullptr) grandparent->Prefetch();
+    }
     Drawable* drawable = drawables[i];
     if (drawable->isOverlay) {
       overlays.Add(*drawable, layers);

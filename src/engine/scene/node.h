@@ -86,6 +86,8 @@ class Node final : public Object {
     for (const char* at = first; at < last; at += 48) __builtin_prefetch(at);
     __builtin_prefetch(last);
   }
+  // The parent, if reading this transform will refresh it from the parent's: what a walk fetches ahead next.
+  const Node* StaleParent() const { return toWorldIsStale ? parent : nullptr; }
 
   // Components. T may also be an interface.
 
