@@ -17,7 +17,6 @@
 #include "framework/sound/kx_music_mgr.h"
 #include "screens/run/panel_fail.h"
 #include "screens/run/panel_game.h"
-#include "ui/ui_manager.h"
 #include "weapons/vice_weapon.h"
 
 REGISTER_COMPONENT(PlayerController);
@@ -149,6 +148,6 @@ void PlayerController::Die() {
   GameResponse::Get().Monster_SetDeath();
   EventDispatcher::Instance()->TriggerEvent(EventNameDataBase::WaveEnd);
   nowlife = maxlife;
-  UIManager::Instance()->ShowWindow<Panel_Fail>();
+  Panel_Fail::ShowForDeath();
   WaveController::Instance()->ReportFinish(false);
 }

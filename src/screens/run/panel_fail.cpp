@@ -12,6 +12,7 @@
 #include "screens/run/ad_offers.h"
 #include "services/ads/ad_mgr.h"
 #include "services/analytics/event_mgr.h"
+#include "ui/ui_manager.h"
 
 REGISTER_WINDOW(Panel_Fail, "UI/Prefabs/Panel_Fail/Panel_Fail");
 
@@ -52,7 +53,20 @@ void Panel_Fail::OnBeforeShow(const WindowData&) {
 
 void Panel_Fail::OnAfterShow(const WindowData&) { ExitGameHelper::ExitGameBefore(true); }
 
-void Panel_Fail::OnAfterHide(const WindowData&) { ExitGameHelper::CancleExitGame(this); }
+void Panel_Fail::OnAfterHide(const WindowData&) {
+  ExitGameHelper::CancleExitGame(this);
+  if (std::exchange(reopenWhenHidden, false)) UIManager::Instance()->ShowWindow<Panel_Fail>();
+}
+
+void Panel_Fail::ShowForDeath() {
+  UIManager& windows = *UIManager::Instance();
+  Panel_Fail* window = windows.GetWindow<Panel_Fail>();
+  if (window && window->IsLock() && !windows.IsWindowShown<Panel_Fail>()) {
+    window->reopenWhenHidden = true;
+  } else {
+    windows.ShowWindow<Panel_Fail>();
+  }
+}
 
 // Unlike the other offers, this one counts a click only when a video is ready.
 void Panel_Fail::OnClickRetry() {

@@ -11,6 +11,9 @@ class Panel_Fail final : public AnimatedRunPopup {
  public:
   void Describe(Fields& fields) override;
   void SetData(int gold, int kill) { tallies.Show(gold, kill); }
+  // Opens the window for a death; one that comes while the window is still closing opens it again as soon
+  // as it has closed, since the manager refuses to show a window that is on its way out.
+  static void ShowForDeath();
 
  private:
   void OnInit() override;
@@ -28,4 +31,5 @@ class Panel_Fail final : public AnimatedRunPopup {
   Ref<UIButton> backToTheMenuBtnByNonRelive;
   BackpackSummary backpack;  // never filled
   TallySummary tallies;
+  bool reopenWhenHidden = false;
 };

@@ -150,6 +150,20 @@ TEST_F(RunPopupsTest, ARunHasTwoRevivesAndGoingHomeEndsItForGood) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(RunPopupsTest, ADeathWhileTheDefeatWindowClosesOpensItAgain) {
+  Die();
+  Press<Panel_Fail>("reTryBtn");
+  RunFor(5);
+  Ref<AdCard>(TheScene().FindActive<AdCard>())->Close();
+  ASSERT_TRUE(RunUntil([] { return !IsShown<Panel_Fail>(); }));
+  ASSERT_TRUE(Window<Panel_Fail>().IsLock());
+
+  Hero().OnHurt(1e6f);
+  ASSERT_TRUE(RunUntilOpen<Panel_Fail>());
+  EXPECT_FALSE(WaveController::Instance()->IsInRun());
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(RunPopupsTest, ASkippedVideoGrantsNothingAndLeavesTheGameStopped) {
   Press<Panel_Game>("magnetButton");
   Watch<Panel_Magnet>("magnetButton", 0);
