@@ -19,6 +19,15 @@ class RunnerTest : public ProjectTest {
     std::ostringstream progress;
     return RunPlan(plan, assets, progress);
   }
+
+  static Paths FoldersBelow(const Path& top) {
+    Paths folders;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+      if (entry.is_directory()) folders.push_back(entry.path());
+    }
+    std::ranges::sort(folders);
+    return folders;
+  }
 };
 
 TEST_F(RunnerTest, BakesOnlyWhatChangedAndRemovesWhatIsStale) {
@@ -36,6 +45,11 @@ TEST_F(RunnerTest, BakesOnlyWhatChangedAndRemovesWhatIsStale) {
   remove(content / "rigs/Boar.yaml");
   EXPECT_EQ(Bake().baked, 1);
   EXPECT_THAT(FilesBelow(assets), ElementsAre(assets / "Config/Words.txt", assets / "Monsters/Boar.yaml"));
+
+  // The folders that held only stale files go with them.
+  remove(content / "templates/Monsters/Boar.yaml");
+  Bake();
+  EXPECT_THAT(FoldersBelow(assets), ElementsAre(assets / "Config"));
 }
 
 TEST_F(RunnerTest, AnAtlasFollowsTheFilesThatItIncludes) {

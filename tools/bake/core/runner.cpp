@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -28,6 +29,18 @@ JobRecord Run(const Job& job, const Path& assetFolder, const Path& scratchFolder
   return {std::move(fingerprint), output.FoundInputs(), Fingerprint(output.FoundInputs()), output.Assets()};
 }
 
+// Deepest first, so that a folder whose only content was empty folders goes too. The top folder stays.
+void RemoveEmptyFolders(const Path& top) {
+  Paths folders;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+  }
+  std::ranges::sort(folders, std::greater{});
+  for (const Path& folder : folders) {
+    if (is_empty(folder)) remove(folder);
+  }
+}
+
 void RemoveStaleAssets(const Ledger& ledger, const Path& assetFolder) {
   std::set<Path> wanted;
   for (const auto& [name, record] : ledger) {
@@ -36,6 +49,7 @@ void RemoveStaleAssets(const Ledger& ledger, const Path& assetFolder) {
   for (const Path& file : FilesBelow(assetFolder)) {
     if (!wanted.contains(file)) remove(file);
   }
+  RemoveEmptyFolders(assetFolder);
 }
 
 }  // namespace
