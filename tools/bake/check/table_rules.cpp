@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "bake/check/content_check.h"
 #include "data/config/boss_config.h"
@@ -40,6 +41,28 @@ void CheckTable(ContentCheck& check, void (*rules)(const Table&)) {
   check.Try("Config/" + ClassName<Table>() + ".yaml", [rules] { rules(Indexed<Table>()); });
 }
 
+// Each map opens on the plain chaser and kinds of its own, not on the monsters of the maps before it.
+void Openings(const WaveConfig_Time& waves) {
+  constexpr int kPlainChaser = 1;
+  std::set<int> earlier;
+  for (const WaveType type : waves.waveOrder) {
+    const SingleWave_Time& map = waves.WaveConfigsDic[type];
+    const auto requireOwn = [&](const auto& entries) {
+      for (const auto& entry : entries) {
+        Require(entry.monsterID == kPlainChaser || !earlier.contains(entry.monsterID),
+                "{} opens with monster {}, which an earlier map brought", EnumName(type), entry.monsterID);
+      }
+    };
+    requireOwn(map.WaveList.front().monsterList);
+    requireOwn(map.WaveList.front().monsterGroupList);
+    for (const SingleWaveConfig_Time& step : map.WaveList) {
+      for (const auto& entry : step.monsterList) earlier.insert(entry.monsterID);
+      for (const auto& entry : step.monsterGroupList) earlier.insert(entry.monsterID);
+    }
+    for (const auto& entry : map.eliteMonsterList) earlier.insert(entry.monsterID);
+  }
+}
+
 void Schedules(const WaveConfig_Time& waves) {
   const MonsterConfig& monsters = Indexed<MonsterConfig>();
   const auto requireMonsters = [&](const auto& entries) {
@@ -58,6 +81,7 @@ void Schedules(const WaveConfig_Time& waves) {
       requireMonsters(step.monsterGroupList);
     }
   }
+  Openings(waves);
 }
 
 void Bosses(const BossConfig& bosses) {
