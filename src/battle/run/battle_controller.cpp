@@ -28,7 +28,11 @@ REGISTER_COMPONENT(BattleController);
 namespace {
 
 constexpr std::array<std::string_view, 4> bgmName{"bgm1", "bgm2", "bgm4", "bgm5"};
-constexpr std::string_view hurtSound = "punch_general_body_impact_02";
+// Every hit on a monster plays the first: one knock, the same each time, however many monsters are hit.
+constexpr std::array<std::string_view, 8> hurtSound{
+    "punch_general_body_impact_02", "punch_general_body_impact_02", "punch_general_body_impact_03",
+    "punch_general_body_impact_04", "punch_general_body_impact_05", "punch_general_body_impact_06",
+    "punch_general_body_impact_07", "punch_general_body_impact_08"};
 constexpr float kMusicVolume = 0.6f;
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kHurtVolume = 0.3f;
@@ -200,7 +204,9 @@ void BattleController::PlayGameBGM() {
 
 void BattleController::StopBGM() { KXMusicMgr::Instance()->StopBGMFadeOut(kMusicFadeSeconds); }
 
-void BattleController::PlayHurtSound() { KXMusicMgr::Instance()->PlaySound2D(hurtSound, false, kHurtVolume); }
+void BattleController::PlayHurtSound() {
+  KXMusicMgr::Instance()->PlaySound2D(hurtSound.front(), false, kHurtVolume);
+}
 
 void BattleController::SetMoveEnable(bool canMove) {
   PlayerController::APlayerController()->SetMoveEnable(canMove);
