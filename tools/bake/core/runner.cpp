@@ -31,6 +31,7 @@ JobRecord Run(const Job& job, const Path& assetFolder, const Path& scratchFolder
 
 // Deepest first, so that a folder whose only content was empty folders goes too. The top folder stays.
 void RemoveEmptyFolders(const Path& top) {
+  if (!is_directory(top)) return;
   Paths folders;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
     if (entry.is_directory()) folders.push_back(entry.path());
