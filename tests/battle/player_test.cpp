@@ -5,6 +5,8 @@
 #include "battle/run/map_controller.h"
 #include "battle/run/wave_controller.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/sort_group.h"
 #include "engine/physics/collider.h"
 #include "screens/run/panel_fail.h"
 
@@ -35,6 +37,23 @@ TEST_F(PlayerTest, NeitherHeroNorViewLeavesTheMap) {
   RunFor(2);
   EXPECT_EQ(Hero().ePosition, Vec2(map.RightLimit - Hero().mBodyWidth / 2, map.UpLimit - Hero().mBodyHeight));
   EXPECT_EQ(PlayerCamController::Instance()->mGameCamera->View().max, Vec2(map.RightLimit, map.UpLimit));
+}
+
+// The hero's feet reach the bottom of the play area, which is the bottom of the view, so a map hides him
+// with nothing: its parts sort below his, or share his rank but stand beyond his reach at the top.
+TEST_F(PlayerTest, NoPartOfAMapIsDrawnOverTheHero) {
+  for (WaveType map : EnumMembers<WaveType>()) {
+    LeaveRun();
+    StartQuietRun(map);
+    const SortGroup& hero = *Hero().node().Get<SortGroup>();
+    const auto heroRank = std::tuple(hero.sortingLayer.index, hero.sortingOrder);
+    const float highestFeet = MapController::Instance()->UpLimit - Hero().mBodyHeight;
+    for (const Drawable* part : MapController::Instance()->currentMapObj->GetAllBelow<Drawable>()) {
+      const auto rank = std::tuple(part->sortingLayer.index, part->sortingOrder);
+      EXPECT_TRUE(rank < heroRank || (rank == heroRank && part->node().Position().y > highestFeet))
+          << EnumName(map) << " " << part->node().name;
+    }
+  }
 }
 
 TEST_F(PlayerTest, ARunStartsFromBaseStatsAndReach) {
