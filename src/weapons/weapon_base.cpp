@@ -96,15 +96,11 @@ void WeaponBase::InitHand(WeaponHand& hand, Node* _faceTarget) {
 }
 
 void WeaponBase::TriggerEntered(Collider& other) {
-  if (MonsterBase* monster = MonsterOf(other)) runtimeTargetMonsterList.push_back(monster);
+  if (MonsterBase* monster = MonsterOf(other)) runtimeTargetMonsterList.Enter(*monster);
 }
 
-// Lifelines compare without looking up whether each entry still lives.
 void WeaponBase::TriggerExited(Collider& other) {
-  const MonsterBase* monster = MonsterOf(other);
-  if (!monster) return;
-  const auto entry = std::ranges::find(runtimeTargetMonsterList, monster->Life(), &Ref<MonsterBase>::Life);
-  if (entry != runtimeTargetMonsterList.end()) runtimeTargetMonsterList.erase(entry);
+  if (const MonsterBase* monster = MonsterOf(other)) runtimeTargetMonsterList.Exit(*monster);
 }
 
 Routine WeaponBase::CheckTarget() {
@@ -122,17 +118,17 @@ Routine WeaponBase::CheckTarget() {
 
 // Of two equally near, the one that came first.
 MonsterBase* WeaponBase::NearestInRange() {
-  std::erase_if(runtimeTargetMonsterList, [](const auto& monster) { return !monster || monster->isDeath; });
+  runtimeTargetMonsterList.DropDead();
 
   const Vec2 position = node().Position();
   MonsterBase* nearest = nullptr;
   float best = attribute_AttackRange * attribute_AttackRange;
-  for (const Ref<MonsterBase>& monster : runtimeTargetMonsterList) {
-    const float distance = DistanceSqr(monster->node().Position(), position);
-    if (nearest ? distance >= best : distance > best) continue;
-    nearest = monster.Get();
+  runtimeTargetMonsterList.ForEach([&](MonsterBase& monster) {
+    const float distance = DistanceSqr(monster.node().Position(), position);
+    if (nearest ? distance >= best : distance > best) return;
+    nearest = &monster;
     best = distance;
-  }
+  });
   return nearest;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/time/tween.h"
 #include "weapons/effects/weapon_eff_type.h"
+#include "weapons/reach_list.h"
 
 class BulletObj;
 class CircleCollider;
@@ -96,7 +97,7 @@ class WeaponBase : public Component {
   void AimAt(const MonsterBase& monster);
 
   Ref<CircleCollider> weaponRangeCheck;
-  std::vector<Ref<MonsterBase>> runtimeTargetMonsterList;  // in order of entry
+  ReachList runtimeTargetMonsterList;
   RoutineId checkTargetRoutine;
   Tween hotTween;
 };
