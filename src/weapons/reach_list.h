@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -40,7 +41,9 @@ class ReachList {
   void DropEmpty();
 
   std::vector<Entry> entries;
-  std::unordered_map<uint64_t, Entries> byLife;
+  // Monsters come and go all the time, so the index keeps the memory of those that left for the next.
+  std::pmr::unsynchronized_pool_resource leftRoom;
+  std::pmr::unordered_map<uint64_t, Entries> byLife{&leftRoom};
   uint64_t entered = 0;
   size_t empty = 0;
 };
