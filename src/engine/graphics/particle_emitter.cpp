@@ -20,6 +20,19 @@ constexpr Rect kNothing{Vec2(INFINITY), Vec2(-INFINITY)};
 
 }  // namespace
 
+void ParticleEmitter::ParticleList::Reserve(size_t count) {
+  if (count <= capacity) return;
+  auto items = std::make_unique<Particle[]>(count);
+  std::copy(begin(), end(), items.get());
+  outside = std::move(items);
+  capacity = count;
+}
+
+void ParticleEmitter::ParticleList::Add(const Particle& particle) {
+  if (size == capacity) Reserve(2 * capacity);
+  Items()[size++] = particle;
+}
+
 void Spread::Read(const Value& value) {
   Vec2 ends;
   ReadValue(ends, value);
@@ -99,7 +112,7 @@ void ParticleEmitter::Stop() {
 
 void ParticleEmitter::Clear() {
   ForEachEmitter([](ParticleEmitter& emitter) {
-    emitter.particles.clear();
+    emitter.particles.Clear();
     emitter.FollowActivity();
   });
 }
@@ -114,7 +127,9 @@ bool ParticleEmitter::IsAlive() const {
 void ParticleEmitter::Created() {
   std::erase_if(sprites, [](const Ref<Sprite>& sprite) { return !sprite; });
   const float bursts = looping && duration > 0 ? std::ceil(life.most / duration) + 1 : 1;
-  particles.reserve(static_cast<size_t>(std::max(burst.most * bursts + rate * life.most + 2, 0.f)));
+  // A rate pays out at uneven steps, so it may have a couple more alive than its average.
+  const float flow = rate > 0 ? rate * life.most + 2 : 0;
+  particles.Reserve(static_cast<size_t>(std::max(std::ceil(burst.most) * bursts + flow, 0.f)));
   for (const Ref<Sprite>& sprite : sprites) {
     const Rect box = sprite->UnitBox();
     spriteReach = std::max(spriteReach, Length(glm::max(-box.min, box.max) * stretch));
@@ -129,7 +144,7 @@ void ParticleEmitter::Enabled() {
 
 void ParticleEmitter::Disabled() {
   Drawable::Disabled();
-  particles.clear();
+  particles.Clear();
   emitting = paused = false;
   FollowActivity();
 }
@@ -143,7 +158,7 @@ void ParticleEmitter::Restart() {
 void ParticleEmitter::LateFrame() {
   const float seconds = realTime ? Time::RealDelta() : Time::Delta();
   if (paused || seconds <= 0) return;
-  if (!particles.empty()) Advance(seconds);
+  if (!particles.IsEmpty()) Advance(seconds);
   if (emitting) Emit(seconds);
   FollowActivity();
 }
@@ -151,8 +166,8 @@ void ParticleEmitter::LateFrame() {
 // Pooled effects stay in play long after their last particle, and there are thousands of them in a
 // battle: at rest they are neither culled nor called.
 void ParticleEmitter::FollowActivity() {
-  SetIdle(particles.empty());
-  paused || (!emitting && particles.empty()) ? Rest(kLateFrame) : Wake(kLateFrame);
+  SetIdle(particles.IsEmpty());
+  paused || (!emitting && particles.IsEmpty()) ? Rest(kLateFrame) : Wake(kLateFrame);
 }
 
 void ParticleEmitter::Emit(float seconds) {
@@ -189,8 +204,8 @@ void ParticleEmitter::Spawn() {
     particle.heading = Normalized(toWorld.Vector(aim));
     particle.scale *= Length(toWorld.x);
   }
-  if (particles.empty()) reach = kNothing;
-  particles.push_back(particle);
+  if (particles.IsEmpty()) reach = kNothing;
+  particles.Add(particle);
   Enclose(particle);
 }
 
@@ -199,7 +214,7 @@ void ParticleEmitter::Advance(float seconds) {
   const float kept = 1 / (1 + drag * seconds);
   reach = kNothing;
   size_t living = 0;
-  for (size_t i = 0; i < particles.size(); ++i) {
+  for (size_t i = 0; i < particles.Size(); ++i) {
     Particle& particle = particles[i];
     particle.age += particle.ageing * seconds;
     particle.velocity = (particle.velocity + gravity * seconds) * kept;
@@ -213,7 +228,7 @@ void ParticleEmitter::Advance(float seconds) {
     if (living != i) particles[living] = particle;
     ++living;
   }
-  particles.erase(particles.begin() + static_cast<ptrdiff_t>(living), particles.end());
+  particles.Shorten(living);
 }
 
 void ParticleEmitter::Enclose(const Particle& particle) {
@@ -225,12 +240,16 @@ Affine ParticleEmitter::SpaceToWorld() const { return worldSpace ? Affine{} : no
 
 // Pooled effects stay in play long after their last particle; nothing overlaps an inverted rectangle.
 Rect ParticleEmitter::Bounds() const {
-  return particles.empty() ? kNothing : BoundsOf(reach, SpaceToWorld());
+  return particles.IsEmpty() ? kNothing : BoundsOf(reach, SpaceToWorld());
 }
 
 void ParticleEmitter::FetchAhead() const {
   Drawable::FetchAhead();
-  __builtin_prefetch(particles.data());
+  // From the emitter's start to its first two particles: all that Draw reads of a hit spark. Only
+  // addresses are worked out here, since a read would wait on the very lines being asked for.
+  const char* line = reinterpret_cast<const char*>(this);
+  const char* last = reinterpret_cast<const char*>(particles.Inside() + 2);
+  for (; line < last; line += 64) __builtin_prefetch(line);
 }
 
 // From the sprite's pixels to the space that the particles live in.

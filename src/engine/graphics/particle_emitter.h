@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/graphics/drawable.h"
@@ -34,7 +36,7 @@ class ParticleEmitter final : public Drawable {
   // Whether there are particles, or more are to come.
   bool IsAlive() const;
   // Of this emitter alone.
-  int ParticleCount() const { return static_cast<int>(particles.size()); }
+  int ParticleCount() const { return static_cast<int>(particles.Size()); }
 
   Color color;  // of the particles born from now on
 
@@ -51,6 +53,42 @@ class ParticleEmitter final : public Drawable {
     Color color;
     int spriteIndex;
     bool mirrored;
+  };
+
+  // The particles, oldest first. An effect has a few at a time as a rule, and those lie inside the
+  // emitter, which is in the cache anyway when it is advanced and drawn; more move out to the heap.
+  class ParticleList {
+   public:
+    ParticleList() = default;
+    ParticleList(const ParticleList&) = delete;
+    ParticleList& operator=(const ParticleList&) = delete;
+
+    void Reserve(size_t count);
+    void Add(const Particle& particle);
+    // Keeps the first `count`.
+    void Shorten(size_t count) { size = count; }
+    void Clear() { size = 0; }
+
+    size_t Size() const { return size; }
+    bool IsEmpty() const { return size == 0; }
+    Particle& operator[](size_t index) { return Items()[index]; }
+    Particle* begin() { return Items(); }
+    Particle* end() { return Items() + size; }
+    const Particle* begin() const { return Items(); }
+    const Particle* end() const { return Items() + size; }
+    // Where the first particles lie while there are few, found without reading the list.
+    const Particle* Inside() const { return inside.data(); }
+
+   private:
+    static constexpr size_t kInside = 4;  // a hit spark's chips
+
+    Particle* Items() { return outside ? outside.get() : inside.data(); }
+    const Particle* Items() const { return outside ? outside.get() : inside.data(); }
+
+    size_t size = 0;
+    size_t capacity = kInside;
+    std::unique_ptr<Particle[]> outside;
+    std::array<Particle, kInside> inside;
   };
 
   void Created() override;
@@ -70,17 +108,40 @@ class ParticleEmitter final : public Drawable {
   Affine PlacementOf(const Particle& particle) const;
   Affine SpaceToWorld() const;
 
+  // What a frame reads of a playing emitter comes first, up to its particles, so that each of the
+  // thousands of hit sparks in a crowd costs few cache lines; the rest of the settings follow.
+  bool emitting = false;
+  bool paused = false;
+  bool burstIsDue = false;
+  bool realTime = false;
+  bool worldSpace = false;
+  bool flipbook = false;
+  bool alignToMotion = false;
+  float drag = 0;
+  Vec2 gravity{0};
+  Vec2 stretch{1};
+  float glow = 0;
+  float spriteReach = 0;
+  // Around the particles, in the space that they live in; kept as they move, since culling reads it
+  // every frame. Valid while there are particles.
+  Rect reach;
+  std::vector<Ref<Sprite>> sprites;
+  Ramp<float> scaleOverLife;
+  Ramp<float> alphaOverLife;
+  Ramp<Color> colorOverLife;
+  ParticleList particles;
+
   // When
   bool playOnEnable = true;
   bool looping = false;
-  bool realTime = false;
   float delay = 0;
   float duration = 1;
   Spread burst;
   float rate = 0;
+  float clock = 0;  // seconds into the cycle; negative during the delay
+  float owed = 0;   // the fraction of a particle that the rate has not yet paid out
 
   // Where and how fast
-  bool worldSpace = false;
   Spread radius;
   Vec2 area{0};
   Vec2 squash{1};
@@ -88,33 +149,12 @@ class ParticleEmitter final : public Drawable {
   float arc = 360;
   bool outward = false;
   Spread speed;
-  Vec2 gravity{0};
-  float drag = 0;
 
   // What it looks like
-  std::vector<Ref<Sprite>> sprites;
-  bool flipbook = false;
   Spread life{1};
   Spread scale{1};
-  Vec2 stretch{1};
   Spread rotation;
   Spread spin;
-  bool alignToMotion = false;
   bool randomFlip = false;
   std::vector<Color> palette;
-  float glow = 0;
-  Ramp<float> scaleOverLife;
-  Ramp<float> alphaOverLife;
-  Ramp<Color> colorOverLife;
-
-  std::vector<Particle> particles;  // oldest first
-  // Around the particles, in the space that they live in; kept as they move, since culling reads it
-  // every frame. Valid while there are particles.
-  Rect reach;
-  bool emitting = false;
-  bool paused = false;
-  bool burstIsDue = false;
-  float clock = 0;  // seconds into the cycle; negative during the delay
-  float owed = 0;   // the fraction of a particle that the rate has not yet paid out
-  float spriteReach = 0;
 };

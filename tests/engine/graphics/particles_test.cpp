@@ -104,6 +104,24 @@ TEST_F(ParticlesTest, BoundsHoldTheLivingParticlesAndNoneThatHaveDied) {
   }
 }
 
+// A few particles live inside the emitter; replays outgrow that room, and those already flying move
+// out with it unchanged.
+TEST_F(ParticlesTest, ParticlesOutgrowingTheirRoomKeepFlying) {
+  ParticleEmitter& spark = Emitter("playOnEnable: false, burst: 3, duration: 0, life: 1, speed: 1");
+  std::vector<Rect> flying;
+  for (int play = 0; play < 3; ++play) {
+    spark.Play();
+    Step();
+    const std::vector<Rect> quads = Quads();
+    ASSERT_EQ(quads.size(), flying.size() + 3);
+    for (size_t i = 0; i < flying.size(); ++i) {
+      EXPECT_GT(Distance(quads[i].Center(), flying[i].Center()), 0.001f) << "moved on";
+      EXPECT_LT(Distance(quads[i].Center(), flying[i].Center()), 0.05f) << "by one frame";
+    }
+    flying = quads;
+  }
+}
+
 TEST_F(ParticlesTest, LeavesTheGamesRandomSourceAlone) {
   RandomSource before = Random();
   Emitter("burst: [5, 9], speed: [1, 2]");
