@@ -9,6 +9,7 @@ Timer Timer::Start(TimerOptions options) {
   auto& timers = WorldLocal<Timers>();
   Record& record = timers.records.Take();
   record.owner = options.owner ? options.owner->Life() : Lifeline();
+  record.showsProgress = static_cast<bool>(options.onFrame);
   record.options = std::move(options);
   record.elapsed = 0;
   record.stopped = false;
@@ -30,18 +31,14 @@ void Timer::Cancel() {
 bool Timer::IsDone() const { return !record || record->IsOver(); }
 
 void Timers::Advance() {
-  // A record spans two cache lines; records lie scattered, so each is fetched a few steps ahead of its turn.
+  // Records lie scattered, so each is fetched a few steps ahead of its turn.
   constexpr size_t kAhead = 8;
-  for (size_t i = 0, count = running.size(); i < count; ++i) {
-    if (i + kAhead < count) PrefetchLines(running[i + kAhead], 2);
-    Guarded([&] { Advance(*running[i]); });
-  }
-
-  // Over this step's callbacks, timers already advanced may have been cancelled too.
+  const size_t count = running.size();
   size_t kept = 0;
-  for (size_t i = 0, count = running.size(); i < count; ++i) {
-    if (i + kAhead < count) PrefetchLines(running[i + kAhead], 2);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(running[i + kAhead]);
     Timer::Record* timer = running[i];
+    Guarded([&] { Advance(*timer); });
     if (!timer->IsOver()) {
       running[kept++] = timer;
       continue;
@@ -49,7 +46,11 @@ void Timers::Advance() {
     timer->options = {};
     records.Give(*timer);
   }
-  running.resize(kept);
+  // Those that this step's callbacks started follow. A timer that a callback cancelled after its own
+  // turn leaves at the next step, without being called.
+  const auto started = running.begin() + static_cast<ptrdiff_t>(count);
+  running.erase(std::move(started, running.end(), running.begin() + static_cast<ptrdiff_t>(kept)),
+                running.end());
 }
 
 void Timers::Advance(Timer::Record& timer) {
@@ -58,7 +59,7 @@ void Timers::Advance(Timer::Record& timer) {
   if (timer.IsOver() || delta == 0) return;
 
   timer.elapsed += delta;
-  if (options.onFrame) options.onFrame(std::min(timer.elapsed, options.seconds));
+  if (timer.showsProgress) options.onFrame(std::min(timer.elapsed, options.seconds));
   if (timer.IsOver() || timer.elapsed < options.seconds - Time::kTolerance) return;
 
   // The overshoot counts toward the next period, but a timer never fires twice in a frame.

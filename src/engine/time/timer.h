@@ -27,11 +27,14 @@ class Timer {
  private:
   friend class Timers;
 
+  // All that a step reads of a timer that is not yet due lies in the record's first cache line: a
+  // battle has thousands waiting, and a step visits each.
   struct Record : Recyclable {
-    TimerOptions options;
     Lifeline owner;
     float elapsed = 0;
     bool stopped = false;
+    bool showsProgress = false;  // whether there is an onFrame, which lies further on
+    TimerOptions options;
 
     bool IsOver() const { return stopped || (owner.IsSet() && !owner.IsAlive()); }
   };

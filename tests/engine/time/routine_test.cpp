@@ -121,6 +121,29 @@ TEST_F(RoutineTest, TimersRepeatWithoutDriftUntilCancelledOrOrphaned) {
   EXPECT_FALSE(paused.IsDone());
 }
 
+// Within a step, a timer that a callback cancels is never called, whether its turn has come or not, and
+// one that a callback starts waits for the next step.
+TEST_F(RoutineTest, TimersCancelledOrStartedByACallbackOfTheSameStep) {
+  std::vector<std::string> calls;
+  Timer waiting, cancelledAhead;
+  waiting = Timer::After(5 * kFrameSeconds, nullptr, [&] { calls.push_back("waiting"); });
+  Timer::After(kFrameSeconds, nullptr, [&] {
+    calls.push_back("first");
+    cancelledAhead.Cancel();
+    Timer::After(0, nullptr, [&] { calls.push_back("started"); });
+  });
+  cancelledAhead = Timer::After(kFrameSeconds, nullptr, [&] { calls.push_back("cancelled ahead"); });
+  Timer::After(kFrameSeconds, nullptr, [&] {
+    calls.push_back("third");
+    waiting.Cancel();
+  });
+  Step();
+  EXPECT_THAT(calls, ElementsAre("first", "third"));
+  Step(10);
+  EXPECT_THAT(calls, ElementsAre("first", "third", "started"));
+  EXPECT_EQ(WorldLocal<Timers>().RunningCount(), 0);
+}
+
 TEST_F(RoutineTest, ATimerShowsItsProgressEveryFrameAndNeverPastItsEnd) {
   std::vector<float> progress;
   const Timer timer =
