@@ -9,11 +9,15 @@ Timer Timer::Start(TimerOptions options) {
   auto& timers = WorldLocal<Timers>();
   Record& record = timers.records.Take();
   record.owner = options.owner ? options.owner->Life() : Lifeline();
-  record.showsProgress = static_cast<bool>(options.onFrame);
   record.options = std::move(options);
   record.elapsed = 0;
   record.stopped = false;
-  timers.running.push_back(&record);
+  const TimerOptions& started = record.options;
+  timers.running.push_back({.record = &record,
+                            .elapsed = 0,
+                            .seconds = started.seconds,
+                            .plain = !started.repeats && !started.onFrame,
+                            .realTime = started.realTime});
 
   Timer timer;
   timer.record = &record;
@@ -31,26 +35,43 @@ void Timer::Cancel() {
 bool Timer::IsDone() const { return !record || record->IsOver(); }
 
 void Timers::Advance() {
-  // Records lie scattered, so each is fetched a few steps ahead of its turn.
-  constexpr size_t kAhead = 8;
+  const bool sweeps = --stepsToSweep == 0;
+  if (sweeps) stepsToSweep = kStepsBetweenSweeps;
   const size_t count = running.size();
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(running[i + kAhead]);
-    Timer::Record* timer = running[i];
-    Guarded([&] { Advance(*timer); });
-    if (!timer->IsOver()) {
-      running[kept++] = timer;
-      continue;
+    // A copy, since the callbacks may start timers and so move the list.
+    Entry entry = running[i];
+    Timer::Record& timer = *entry.record;
+    bool over = false;
+    if (entry.plain) {
+      over = AdvancePlain(entry, entry.realTime ? Time::RealDelta() : Time::Delta(), sweeps);
+    } else {
+      Guarded([&] { Advance(timer); });
+      over = timer.IsOver();
     }
-    timer->options = {};
-    records.Give(*timer);
+    over ? Release(timer) : void(running[kept++] = entry);
   }
   // Those that this step's callbacks started follow. A timer that a callback cancelled after its own
-  // turn leaves at the next step, without being called.
+  // turn is let go later, without being called.
   const auto started = running.begin() + static_cast<ptrdiff_t>(count);
   running.erase(std::move(started, running.end(), running.begin() + static_cast<ptrdiff_t>(kept)),
                 running.end());
+}
+
+bool Timers::AdvancePlain(Entry& entry, float delta, bool sweeps) {
+  Timer::Record& timer = *entry.record;
+  entry.elapsed += delta;
+  if (entry.elapsed < entry.seconds - Time::kTolerance) return sweeps && timer.IsOver();
+  if (timer.IsOver()) return true;
+  timer.stopped = true;
+  if (timer.options.onComplete) Guarded(timer.options.onComplete);
+  return true;
+}
+
+void Timers::Release(Timer::Record& timer) {
+  timer.options = {};
+  records.Give(timer);
 }
 
 void Timers::Advance(Timer::Record& timer) {
@@ -59,7 +80,7 @@ void Timers::Advance(Timer::Record& timer) {
   if (timer.IsOver() || delta == 0) return;
 
   timer.elapsed += delta;
-  if (timer.showsProgress) options.onFrame(std::min(timer.elapsed, options.seconds));
+  if (options.onFrame) options.onFrame(std::min(timer.elapsed, options.seconds));
   if (timer.IsOver() || timer.elapsed < options.seconds - Time::kTolerance) return;
 
   // The overshoot counts toward the next period, but a timer never fires twice in a frame.

@@ -27,14 +27,11 @@ class Timer {
  private:
   friend class Timers;
 
-  // All that a step reads of a timer that is not yet due lies in the record's first cache line: a
-  // battle has thousands waiting, and a step visits each.
   struct Record : Recyclable {
+    TimerOptions options;
     Lifeline owner;
     float elapsed = 0;
     bool stopped = false;
-    bool showsProgress = false;  // whether there is an onFrame, which lies further on
-    TimerOptions options;
 
     bool IsOver() const { return stopped || (owner.IsSet() && !owner.IsAlive()); }
   };
@@ -51,8 +48,25 @@ class Timers {
  private:
   friend class Timer;
 
+  // A running timer. Most call once at their end and nothing before, and such a one is counted here
+  // alone until it is due: a battle has thousands waiting, whose records lie scattered in memory.
+  struct Entry {
+    Timer::Record* record;
+    float elapsed;  // of a plain timer; the record keeps the others'
+    float seconds;
+    bool plain;  // neither repeats nor shows its progress
+    bool realTime;
+  };
+
+  // A plain timer that is cancelled or orphaned long before it is due is let go at one of these.
+  static constexpr int kStepsBetweenSweeps = 64;
+
   static void Advance(Timer::Record& timer);
+  // Whether it is over. Nothing is called before the end, so only the end looks at the record.
+  static bool AdvancePlain(Entry& entry, float delta, bool sweeps);
+  void Release(Timer::Record& timer);
 
   Recycler<Timer::Record> records;
-  std::vector<Timer::Record*> running;
+  std::vector<Entry> running;
+  int stepsToSweep = kStepsBetweenSweeps;
 };
