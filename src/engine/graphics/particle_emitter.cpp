@@ -195,7 +195,7 @@ void ParticleEmitter::Spawn() {
                     .rotation = rotation.Pick(),
                     .spin = spin.Pick(),
                     .color = palette.empty() ? color : color * palette[PickIndex(palette)],
-                    .sprite = sprites[PickIndex(sprites)].Get(),
+                    .spriteIndex = PickIndex(sprites),
                     .mirrored = randomFlip && Signed() < 0};
   if (worldSpace) {
     const Affine& toWorld = node().ToWorld();
@@ -244,7 +244,7 @@ Rect ParticleEmitter::Bounds() const {
 }
 
 void ParticleEmitter::FetchAhead() const {
-  node().Prefetch();
+  Drawable::FetchAhead();
   // From the emitter's start to its first two particles: all that Draw reads of a hit spark. Only
   // addresses are worked out here, since a read would wait on the very lines being asked for.
   const char* line = reinterpret_cast<const char*>(this);
@@ -266,9 +266,8 @@ void ParticleEmitter::Draw(DrawList& list) {
   for (const Particle& particle : particles) {
     Color tint = colorOverLife.Scale(particle.color, particle.age);
     tint.a = alphaOverLife.Scale(tint.a, particle.age);
-    const Sprite& sprite =
-        flipbook ? *sprites[std::min(static_cast<size_t>(particle.age * sprites.size()), sprites.size() - 1)]
-                 : *particle.sprite;
-    list.AddSprite(sprite, toWorld * PlacementOf(particle), Premultiply(tint, glow), material.Get());
+    const size_t index = flipbook ? static_cast<size_t>(particle.age * sprites.size()) : particle.spriteIndex;
+    list.AddSprite(*sprites[std::min(index, sprites.size() - 1)], toWorld * PlacementOf(particle),
+                   Premultiply(tint, glow), material.Get());
   }
 }

@@ -51,7 +51,7 @@ class ParticleEmitter final : public Drawable {
     float rotation;
     float spin;
     Color color;
-    const Sprite* sprite;  // one of `sprites`, picked at birth; a flipbook goes by the age instead
+    int spriteIndex;
     bool mirrored;
   };
 
