@@ -10,13 +10,26 @@ TweenPlayer& Player() { return WorldLocal<TweenPlayer>(); }
 
 Tween::Tween(TweenRecord& record) : record(&record) {}
 
-Tween Tween::Of(const Object& target, std::function<TweenValue()> get, std::function<void(TweenValue)> set,
-                TweenValue end, float seconds) {
+TweenRecord& Tween::Make(const Object& target, TweenDrive drive, TweenValue end, float seconds) {
   TweenRecord& tween = Player().Make(target);
-  tween.get = std::move(get);
-  tween.set = std::move(set);
+  tween.drive = drive;
   tween.end = end;
   tween.seconds = std::max(seconds, 0.0f);
+  return tween;
+}
+
+Tween Tween::Of(const Object& target, std::function<TweenValue()> get, std::function<void(TweenValue)> set,
+                TweenValue end, float seconds) {
+  // Without a setter it only keeps time.
+  TweenRecord& tween = Make(target, set ? TweenDrive::Function : TweenDrive::None, end, seconds);
+  tween.get = std::move(get);
+  tween.set = std::move(set);
+  return Tween(tween);
+}
+
+Tween Tween::OfNode(Node& node, TweenDrive drive, TweenValue end, float seconds) {
+  TweenRecord& tween = Make(node, drive, end, seconds);
+  tween.node = &node;
   return Tween(tween);
 }
 
@@ -38,7 +51,10 @@ Tween Tween::WithEase(Ease ease) {
 }
 
 Tween Tween::From(TweenValue start) {
-  return Changed([&](TweenRecord& tween) { tween.start = start; });
+  return Changed([&](TweenRecord& tween) {
+    tween.start = start;
+    tween.hasStart = true;
+  });
 }
 
 Tween Tween::Loops(int count, Loop kind) {
@@ -101,7 +117,10 @@ Tween Tween::Restart() { return Rewind().Play(); }
 
 Tween Tween::Aim(TweenValue end) {
   return Changed([&](TweenRecord& tween) {
-    if (tween.get) tween.start = tween.get();
+    if (tween.CanRead()) {
+      tween.start = tween.Read();
+      tween.hasStart = true;
+    }
     tween.end = end;
     tween.Rewind();
   });
@@ -122,48 +141,33 @@ void Tween::Discard() {
 bool Tween::IsPlaying() const { return *this && record->playing; }
 
 Tween TweenPosition(Node& node, Vec2 end, float seconds) {
-  return Tween::Of(
-      node, [&node] { return node.Position(); }, [&node](Vec2 at) { node.SetPosition(at); }, end, seconds);
+  return Tween::OfNode(node, TweenDrive::Position, end, seconds);
 }
 
 Tween TweenLocalPosition(Node& node, Vec2 end, float seconds) {
-  return Tween::Of(
-      node, [&node] { return node.LocalPosition(); }, [&node](Vec2 at) { node.SetLocalPosition(at); }, end,
-      seconds);
+  return Tween::OfNode(node, TweenDrive::LocalPosition, end, seconds);
 }
 
 Tween TweenLocalX(Node& node, float end, float seconds) {
-  return Tween::Of(
-      node, [&node] { return node.LocalPosition().x; },
-      [&node](float x) {
-        node.SetLocalPosition({x, node.LocalPosition().y});
-      },
-      end, seconds);
+  return Tween::OfNode(node, TweenDrive::LocalX, end, seconds);
 }
 
 Tween TweenLocalY(Node& node, float end, float seconds) {
-  return Tween::Of(
-      node, [&node] { return node.LocalPosition().y; },
-      [&node](float y) {
-        node.SetLocalPosition({node.LocalPosition().x, y});
-      },
-      end, seconds);
+  return Tween::OfNode(node, TweenDrive::LocalY, end, seconds);
 }
 
 Tween TweenScale(Node& node, Vec2 end, float seconds) {
-  return Tween::Of(
-      node, [&node] { return node.LocalScale(); }, [&node](Vec2 scale) { node.SetLocalScale(scale); }, end,
-      seconds);
+  return Tween::OfNode(node, TweenDrive::LocalScale, end, seconds);
 }
 
 Tween TweenRotation(Node& node, float endDegrees, float seconds) {
-  return Tween::Of(
-      node, [&node] { return node.LocalRotation(); },
-      [&node](float degrees) { node.SetLocalRotation(degrees); }, endDegrees, seconds);
+  return Tween::OfNode(node, TweenDrive::LocalRotation, endDegrees, seconds);
 }
 
 Tween TweenFloat(const Object& owner, float start, float end, float seconds, std::function<void(float)> set) {
-  return Tween::Of(owner, nullptr, std::move(set), end, seconds).From(start);
+  TweenRecord& tween = Tween::Make(owner, set ? TweenDrive::Float : TweenDrive::None, end, seconds);
+  tween.setFloat = std::move(set);
+  return Tween(tween).From(start);
 }
 
 void DiscardTweensOf(const Object& target) { Player().DiscardAllOf(target); }

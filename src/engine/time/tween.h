@@ -7,6 +7,7 @@
 // target, or a component of the target's node.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/color.h"
@@ -16,8 +17,9 @@
 
 class Node;
 struct TweenRecord;
+enum class TweenDrive : uint8_t;
 
-enum class Loop { Restart, Yoyo };
+enum class Loop : uint8_t { Restart, Yoyo };
 inline constexpr int kForever = -1;
 
 // A float, a Vec2 or a Color on its way through a tween.
@@ -79,7 +81,19 @@ class Tween {
   bool IsPlaying() const;
 
  private:
+  // These write their values without a call through a function.
+  friend Tween TweenPosition(Node& node, Vec2 end, float seconds);
+  friend Tween TweenLocalPosition(Node& node, Vec2 end, float seconds);
+  friend Tween TweenLocalX(Node& node, float end, float seconds);
+  friend Tween TweenLocalY(Node& node, float end, float seconds);
+  friend Tween TweenScale(Node& node, Vec2 end, float seconds);
+  friend Tween TweenRotation(Node& node, float endDegrees, float seconds);
+  friend Tween TweenFloat(const Object& owner, float start, float end, float seconds,
+                          std::function<void(float)> set);
+
   explicit Tween(TweenRecord& record);
+  static TweenRecord& Make(const Object& target, TweenDrive drive, TweenValue end, float seconds);
+  static Tween OfNode(Node& node, TweenDrive drive, TweenValue end, float seconds);
 
   template <class Change>
   Tween Changed(Change change);

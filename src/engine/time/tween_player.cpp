@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/errors.h"
+#include "engine/scene/node.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -48,12 +49,15 @@ void TweenRecord::Seek(float time) {
 }
 
 void TweenRecord::Show(float timeInLoop) {
-  if (set) {
-    if (!start) start = get();
+  if (drive != TweenDrive::None) {
+    if (!hasStart) {
+      start = Read();
+      hasStart = true;
+    }
     TweenValue value = end;
     const float share = seconds > 0 ? timeInLoop / seconds : 1;
-    if (share < 1) value.parts = Lerp(start->parts, end.parts, Eased(ease, share));
-    set(value);
+    if (share < 1) value.parts = Lerp(start.parts, end.parts, Eased(ease, share));
+    Write(value);
   }
   // The parts lie apart in memory: fetching those to visit all at once saves waiting for each in turn.
   for (const Part& part : parts) {
@@ -74,7 +78,7 @@ void TweenRecord::Show(float timeInLoop) {
 
 void TweenRecord::Rewind() {
   ++rewinds;
-  if (set && start && (begun || !isPart) && target.IsAlive()) set(*start);
+  if (drive != TweenDrive::None && hasStart && (begun || !isPart) && target.IsAlive()) Write(start);
   RewindParts();
   elapsed = 0;
   shownLoop = 0;
@@ -99,6 +103,65 @@ void TweenRecord::Add(TweenRecord& part) {
 void TweenRecord::PartChanged(const TweenRecord& part) {
   for (Part& known : parts) {
     if (known.record == &part) known.finishedAt = FinishedAt(part);
+  }
+}
+
+bool TweenRecord::CanRead() const {
+  return drive == TweenDrive::Function ? static_cast<bool>(get) : drive > TweenDrive::Float;
+}
+
+TweenValue TweenRecord::Read() const {
+  switch (drive) {
+    case TweenDrive::None:
+    case TweenDrive::Float:
+      break;
+    case TweenDrive::Function:
+      return get();
+    case TweenDrive::LocalX:
+      return node->LocalPosition().x;
+    case TweenDrive::LocalY:
+      return node->LocalPosition().y;
+    case TweenDrive::LocalPosition:
+      return node->LocalPosition();
+    case TweenDrive::Position:
+      return node->Position();
+    case TweenDrive::LocalScale:
+      return node->LocalScale();
+    case TweenDrive::LocalRotation:
+      return node->LocalRotation();
+  }
+  return {};
+}
+
+void TweenRecord::Write(TweenValue value) {
+  const float x = value;
+  switch (drive) {
+    case TweenDrive::None:
+      break;
+    case TweenDrive::Function:
+      set(value);
+      break;
+    case TweenDrive::Float:
+      setFloat(x);
+      break;
+    case TweenDrive::LocalX:
+      node->SetLocalPosition({x, node->LocalPosition().y});
+      break;
+    case TweenDrive::LocalY:
+      node->SetLocalPosition({node->LocalPosition().x, x});
+      break;
+    case TweenDrive::LocalPosition:
+      node->SetLocalPosition(static_cast<Vec2>(value));
+      break;
+    case TweenDrive::Position:
+      node->SetPosition(static_cast<Vec2>(value));
+      break;
+    case TweenDrive::LocalScale:
+      node->SetLocalScale(static_cast<Vec2>(value));
+      break;
+    case TweenDrive::LocalRotation:
+      node->SetLocalRotation(x);
+      break;
   }
 }
 

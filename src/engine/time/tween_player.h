@@ -1,7 +1,6 @@
 // The workings behind Tween; the game has no need of this header.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/time/recycler.h"
@@ -15,18 +14,33 @@ struct TweenPart {
   float finishedAt;  // its end time while it stands finished there, infinity otherwise
 };
 
-// What a step reads comes first: a record's first cache line holds the timing and the flags, its second the
-// parts and the setter, so that a step of a sequence waits for two lines and one of a tween for three.
+// What a tween changes: the transforms that the game tweens most are written directly.
+enum class TweenDrive : uint8_t {
+  None,  // a sequence
+  Function,
+  Float,
+  LocalX,
+  LocalY,
+  LocalPosition,
+  Position,
+  LocalScale,
+  LocalRotation,
+};
+
+// What a step reads comes first: a record's first cache line (the record's own 16 bytes included) holds the
+// timing and the flags, its second the parts and the value, so that a step of a sequence or of a tween that
+// drives a node waits for two lines, and one through a function for three.
 struct TweenState {
   Lifeline target;
   float seconds = 0;  // of one loop
   float delay = 0;    // for a part of a sequence, its place on the timeline
   float elapsed = 0;  // the delay included
   int loops = 1;
-  Loop loopKind = Loop::Restart;
   Ease ease = Ease::OutQuad;
   int shownLoop = 0;
   int rewinds = 0;  // lets a step notice that one of its callbacks rewound it
+  Loop loopKind = Loop::Restart;
+  TweenDrive drive = TweenDrive::None;
   bool realTime = false;
   bool kept = false;
   bool playing = true;
@@ -34,16 +48,19 @@ struct TweenState {
   bool begun = false;
   bool finished = false;
   bool isPart = false;
+  bool hasStart = false;
 
   std::vector<TweenPart> parts;
-  std::function<void(TweenValue)> set;
-  TweenRecord* sequence = nullptr;  // the one this is a part of
-
-  std::optional<TweenValue> start;
+  Node* node = nullptr;  // for the transform drives
+  TweenValue start;      // once hasStart
   TweenValue end;
-  float lastPartAt = 0;
+
+  std::function<void(TweenValue)> set;
   std::function<TweenValue()> get;
+  std::function<void(float)> setFloat;
   std::function<void()> onComplete;
+  TweenRecord* sequence = nullptr;  // the one this is a part of
+  float lastPartAt = 0;
 };
 
 // One tween, or a sequence of them.
@@ -58,8 +75,13 @@ struct TweenRecord : Recyclable, TweenState {
   // Takes note of a part changed by hand, which the next step may have to visit again.
   void PartChanged(const TweenRecord& part);
 
+  // The present value of what the tween drives, when it can be read.
+  bool CanRead() const;
+  TweenValue Read() const;
+
  private:
   void Show(float timeInLoop);
+  void Write(TweenValue value);
   void RewindParts();
 };
 
