@@ -1,6 +1,7 @@
 #include "engine/text/world_text.h"
 
 #include <glm/common.hpp>
+#include <span>
 
 #include "engine/assets/fields.h"
 #include "engine/core/world_local.h"
@@ -52,7 +53,13 @@ void WorldText::Draw(DrawList& list) {
   DrawGlyphs(list, Layout().quads, node().ToWorld(), kWhite.WithAlpha(Alpha()));
 }
 
+// A number's quads span several cache lines, which the drawing would otherwise wait for one by one.
 void WorldText::FetchAhead() const {
   Drawable::FetchAhead();
-  __builtin_prefetch(layout.quads.data());
+  const std::span<const GlyphQuad> quads = layout.quads;
+  if (quads.empty()) return;
+  const auto* first = reinterpret_cast<const char*>(quads.data());
+  const char* last = first + quads.size_bytes() - 1;
+  for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
+  __builtin_prefetch(last);
 }
