@@ -26,6 +26,8 @@ void Message_HurtValue::Describe(Fields& fields) {
 
 void Message_HurtValue::Created() {
   Node& label = text->node();
+  // The fade belongs to the text, which its steps then reach directly.
+  WorldText& shown = *text;
   const float restY = label.LocalPosition().y;
   hurtValueSeq =
       Tween::Sequence(*this)
@@ -33,7 +35,7 @@ void Message_HurtValue::Created() {
           .With(TweenScale(label, Vec2(kHopScale), kHopSeconds).From(Vec2(1)))
           .Then(TweenLocalY(label, restY - moveValue, kHopSeconds))
           .With(TweenScale(label, Vec2(1), kHopSeconds))
-          .At(kFadesAt, TweenFloat(*this, 1, 0, timeToFade, [this](float a) { text->SetAlpha(a); }))
+          .At(kFadesAt, TweenFloat(shown, 1, 0, timeToFade, [&shown](float a) { shown.SetAlpha(a); }))
           .With(TweenScale(label, Vec2(scaleValue), timeToFade))
           .OnComplete([this] { ObjectPoolController::Instance()->RecycleMessage_HurtValue(*this); })
           .Keep()
