@@ -31,7 +31,7 @@ void TweenRecord::Seek(float time) {
   const int loop = atEnd ? loops - 1 : seconds > 0 ? static_cast<int>(played / seconds) : 0;
   const float timeInLoop = atEnd ? seconds : played - static_cast<float>(loop) * seconds;
   const bool backwards = loopKind == Loop::Yoyo && loop % 2 == 1;
-  const int rewindsBefore = rewinds;
+  const uint16_t rewindsBefore = rewinds;
 
   if (std::exchange(shownLoop, loop) != loop && !parts.empty() && loopKind == Loop::Restart) {
     Show(seconds);
@@ -59,12 +59,13 @@ void TweenRecord::Show(float timeInLoop) {
     if (share < 1) value.parts = Lerp(start.parts, end.parts, Eased(ease, share));
     Write(value);
   }
+  if (parts.empty() || IsQuietAt(timeInLoop)) return;
   // The parts lie apart in memory: fetching those to visit all at once saves waiting for each in turn.
   for (const Part& part : parts) {
     if (!IsDue(part, timeInLoop)) break;
     if (!IsPast(part, timeInLoop)) __builtin_prefetch(part.record);
   }
-  const int rewindsBefore = rewinds;
+  const uint16_t rewindsBefore = rewinds;
   for (size_t i = 0; i < parts.size() && !IsGone() && rewinds == rewindsBefore; ++i) {
     // Parts are in order of delay, and a Seek before a part's delay or past its finish does nothing.
     if (!IsDue(parts[i], timeInLoop)) break;
@@ -74,6 +75,21 @@ void TweenRecord::Show(float timeInLoop) {
     // A callback may have added a part before this one.
     if (i < parts.size() && parts[i].record == &part) parts[i].finishedAt = FinishedAt(part);
   }
+  if (!IsGone() && rewinds == rewindsBefore) NoteQuiet(timeInLoop);
+}
+
+// Read from the parts as the callbacks left them; what changes them later forgets it.
+void TweenRecord::NoteQuiet(float timeInLoop) {
+  quietUntil = -kNever;
+  if (isPart || loopKind == Loop::Yoyo) return;
+  for (const Part& part : parts) {
+    if (!IsDue(part, timeInLoop)) {
+      quietUntil = part.delay - Time::kTolerance;
+      return;
+    }
+    if (!IsPast(part, timeInLoop)) return;
+  }
+  quietUntil = kNever;
 }
 
 void TweenRecord::Rewind() {
@@ -87,6 +103,7 @@ void TweenRecord::Rewind() {
 
 // Last first, so that a value which several parts change is left as the earliest found it.
 void TweenRecord::RewindParts() {
+  quietUntil = -kNever;
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
     part->record->Rewind();
     part->finishedAt = kNever;
@@ -98,9 +115,11 @@ void TweenRecord::Add(TweenRecord& part) {
   part.sequence = this;
   const auto place = std::ranges::upper_bound(parts, part.delay, {}, &Part::delay);
   parts.insert(place, {.record = &part, .delay = part.delay, .finishedAt = FinishedAt(part)});
+  quietUntil = -kNever;
 }
 
 void TweenRecord::PartChanged(const TweenRecord& part) {
+  quietUntil = -kNever;
   for (Part& known : parts) {
     if (known.record == &part) known.finishedAt = FinishedAt(part);
   }
@@ -205,11 +224,15 @@ void TweenPlayer::DiscardOrphans() {
 
 void TweenPlayer::Advance() {
   // Records lie scattered in memory, so each is fetched a few steps ahead of its turn, its first two lines
-  // (those a sequence reads), and the list of a sequence's parts half as far ahead, once the record is in.
+  // (those a sequence reads), and the list of a sequence's parts half as far ahead, once the record is in,
+  // unless the sequence rests between its parts.
   constexpr size_t kAhead = 8;
   for (size_t i = 0, count = playing.size(); i < count; ++i) {
     if (i + kAhead < count) PrefetchLines(playing[i + kAhead], 2);
-    if (i + kAhead / 2 < count) __builtin_prefetch(playing[i + kAhead / 2]->parts.data());
+    if (i + kAhead / 2 < count) {
+      const TweenRecord& soon = *playing[i + kAhead / 2];
+      if (!soon.IsQuietAt(soon.elapsed)) __builtin_prefetch(soon.parts.data());
+    }
     TweenRecord* tween = playing[i];
     if (!tween->playing || tween->isPart) continue;
 

@@ -1,6 +1,8 @@
 // The workings behind Tween; the game has no need of this header.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/time/recycler.h"
@@ -38,7 +40,7 @@ struct TweenState {
   int loops = 1;
   Ease ease = Ease::OutQuad;
   int shownLoop = 0;
-  int rewinds = 0;  // lets a step notice that one of its callbacks rewound it
+  uint16_t rewinds = 0;  // lets a step notice that one of its callbacks rewound it
   Loop loopKind = Loop::Restart;
   TweenDrive drive = TweenDrive::None;
   bool realTime = false;
@@ -49,6 +51,10 @@ struct TweenState {
   bool finished = false;
   bool isPart = false;
   bool hasStart = false;
+  // Before this time in the loop no part needs a visit (all due are finished), so that a sequence resting
+  // between its parts reads nothing but this line. Only an outermost sequence, whose time never runs
+  // back but through a rewind, keeps it.
+  float quietUntil = -std::numeric_limits<float>::infinity();
 
   std::vector<TweenPart> parts;
   Node* node = nullptr;  // for the transform drives
@@ -75,12 +81,16 @@ struct TweenRecord : Recyclable, TweenState {
   // Takes note of a part changed by hand, which the next step may have to visit again.
   void PartChanged(const TweenRecord& part);
 
+  // Whether a step at that time in the loop has no part to visit.
+  bool IsQuietAt(float timeInLoop) const { return timeInLoop < quietUntil; }
+
   // The present value of what the tween drives, when it can be read.
   bool CanRead() const;
   TweenValue Read() const;
 
  private:
   void Show(float timeInLoop);
+  void NoteQuiet(float timeInLoop);
   void Write(TweenValue value);
   void RewindParts();
 };

@@ -107,6 +107,19 @@ TEST_F(TweenTest, ASequenceRevisitsItsFinishedParts) {
   Step();
   EXPECT_EQ(X(), 10);
   EXPECT_EQ(completions, 2);
+
+  // Also while the sequence rests after its parts, and for a part added meanwhile.
+  node.SetLocalPosition({0, 0});
+  Tween resting = MoveTo(10);
+  Tween sequence = Tween::Sequence(node).Then(resting).ThenWait(2);
+  RunFor(1.5f);
+  resting.Rewind();
+  EXPECT_EQ(X(), 0);
+  Step();
+  EXPECT_EQ(X(), 10);
+  sequence.At(0, MoveTo(-10));
+  Step();
+  EXPECT_EQ(X(), -10);
 }
 
 TEST_F(TweenTest, APartAddedByACallbackBeforeTheCallerPlays) {
