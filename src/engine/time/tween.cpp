@@ -42,6 +42,7 @@ Tween Tween::Changed(Change change) {
   const Tween self = *this;  // the change may run a callback that reassigns this handle
   if (!self) return self;
   change(*record);
+  if (self) self.record->ForgetQuiet();
   if (self && self.record->isPart) self.record->sequence->PartChanged(*self.record);
   return self;
 }

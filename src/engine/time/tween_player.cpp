@@ -80,7 +80,7 @@ void TweenRecord::Show(float timeInLoop) {
 
 // Read from the parts as the callbacks left them; what changes them later forgets it.
 void TweenRecord::NoteQuiet(float timeInLoop) {
-  quietUntil = -kNever;
+  ForgetQuiet();
   if (isPart || loopKind == Loop::Yoyo) return;
   for (const Part& part : parts) {
     if (!IsDue(part, timeInLoop)) {
@@ -103,7 +103,7 @@ void TweenRecord::Rewind() {
 
 // Last first, so that a value which several parts change is left as the earliest found it.
 void TweenRecord::RewindParts() {
-  quietUntil = -kNever;
+  ForgetQuiet();
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
     part->record->Rewind();
     part->finishedAt = kNever;
@@ -115,11 +115,12 @@ void TweenRecord::Add(TweenRecord& part) {
   part.sequence = this;
   const auto place = std::ranges::upper_bound(parts, part.delay, {}, &Part::delay);
   parts.insert(place, {.record = &part, .delay = part.delay, .finishedAt = FinishedAt(part)});
-  quietUntil = -kNever;
+  part.ForgetQuiet();
+  ForgetQuiet();
 }
 
 void TweenRecord::PartChanged(const TweenRecord& part) {
-  quietUntil = -kNever;
+  ForgetQuiet();
   for (Part& known : parts) {
     if (known.record == &part) known.finishedAt = FinishedAt(part);
   }

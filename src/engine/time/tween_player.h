@@ -53,7 +53,7 @@ struct TweenState {
   bool hasStart = false;
   // Before this time in the loop no part needs a visit (all due are finished), so that a sequence resting
   // between its parts reads nothing but this line. Only an outermost sequence, whose time never runs
-  // back but through a rewind, keeps it.
+  // back but through a rewind, keeps it, and only until a change by hand.
   float quietUntil = -std::numeric_limits<float>::infinity();
 
   std::vector<TweenPart> parts;
@@ -83,6 +83,8 @@ struct TweenRecord : Recyclable, TweenState {
 
   // Whether a step at that time in the loop has no part to visit.
   bool IsQuietAt(float timeInLoop) const { return timeInLoop < quietUntil; }
+  // After any change by hand, the next step looks at every part again.
+  void ForgetQuiet() { quietUntil = -std::numeric_limits<float>::infinity(); }
 
   // The present value of what the tween drives, when it can be read.
   bool CanRead() const;
