@@ -14,8 +14,9 @@ class WorkCrew;
 // What one camera sees in one frame, to be drawn back to front.
 class DrawQueue {
  public:
-  // Below this many, handing the drawing to other threads costs more than it saves.
-  static constexpr size_t kPiecesFrom = 12000;
+  // Below about 2,500 drawables, handing the drawing to other threads costs more than it saves; a scene of
+  // 2,000 monsters queues fewer than 3,000.
+  static constexpr size_t kPiecesFrom = 4000;
 
   void Add(Drawable& drawable, const SortingLayers& layers);
   // Sorts, draws and empties the queue. A long queue of drawables that draw on any thread is drawn in
