@@ -12,6 +12,8 @@ class RigPlayer : public Drawable {
  public:
   static constexpr int kTracks = 3;
 
+  RigPlayer() { drawsOnAnyThread = true; }
+
   void Describe(Fields& fields) override;
 
   const Rig* GetRig() const { return rig.Get(); }

@@ -1,10 +1,14 @@
 #include "engine/graphics/draw_list.h"
 
 #include <array>
+#include <climits>
 
 #include "engine/graphics/bounds.h"
 
 namespace {
+
+// A piece's state until it chooses one; it equals no real state.
+constexpr DrawList::State kUnknownState{nullptr, nullptr, INT_MIN};
 
 // Where a sliced sprite is cut along one axis: in the area, and in the texture.
 struct Cuts {
@@ -70,6 +74,7 @@ void DrawList::Reset(Vec2 screenSize, const ShaderValues* globals) {
   batches_.clear();
   vertexCount = 0;
   batchIsOpen = false;
+  awaitsFirstBatch = false;
 }
 
 void DrawList::BeginPass(const RenderTexture* target, const Rect& view, std::optional<Color> clear) {
@@ -87,7 +92,54 @@ void DrawList::Blit(const Texture& source, const RenderTexture* target, const Ma
   AddRect(kWhole, {{0, 1}, {1, 0}}, {}, Premultiply(kWhite));
 }
 
+void DrawList::BeginPiece(const DrawList& whole) {
+  const Pass& pass = whole.passes_.back();
+  Reset(whole.screenSize_, whole.globals_);
+  passes_.push_back({pass.target, pass.view});
+  state = kUnknownState;
+  clip.reset();
+  awaitsFirstBatch = true;
+  blindSprite.reset();
+  blindStart = false;
+}
+
+std::optional<size_t> DrawList::AppendPiece(const DrawList& piece) {
+  const bool spriteJoinsOpenBatch = piece.blindSprite && batchIsOpen && state == *piece.blindSprite;
+  if (piece.blindStart || piece.batches_.empty() || spriteJoinsOpenBatch) return std::nullopt;
+
+  // The piece's first batch continues this list's last one on the same terms as OpenBatch.
+  const int quadOffset = static_cast<int>(vertexCount / 4);
+  Pass& pass = passes_.back();
+  auto batch = piece.batches_.begin();
+  if (pass.batchCount > 0 && batches_.back().state == batch->state && batches_.back().clip == batch->clip) {
+    batches_.back().quadCount += batch++->quadCount;
+  }
+  for (; batch != piece.batches_.end(); ++batch) {
+    batches_.push_back(*batch);
+    batches_.back().firstQuad += quadOffset;
+    ++pass.batchCount;
+  }
+  const size_t first = std::exchange(vertexCount, vertexCount + piece.vertexCount);
+  if (vertexCount > vertices_.size()) vertices_.resize(2 * vertexCount);
+  state = piece.state;
+  clip = piece.clip;
+  batchIsOpen = piece.batchIsOpen;
+  return first;
+}
+
+void DrawList::CopyPiece(const DrawList& piece, size_t at) {
+  std::copy_n(piece.vertices_.begin(), piece.vertexCount, vertices_.begin() + static_cast<ptrdiff_t>(at));
+}
+
+void DrawList::NoteBlindSprite(const State& blended) {
+  if (blindSprite && *blindSprite != blended) blindStart = true;
+  blindSprite = blended;
+}
+
 void DrawList::OpenBatch() {
+  // Quads before any state take the one that the drawables before the piece left.
+  if (awaitsFirstBatch && state == kUnknownState) blindStart = true;
+  awaitsFirstBatch = false;
   batchIsOpen = true;
   // The state may have changed and changed back with nothing drawn in between.
   Pass& pass = passes_.back();

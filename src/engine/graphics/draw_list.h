@@ -113,6 +113,20 @@ class DrawList {
   void Blit(const Texture& source, const RenderTexture* target, const Material* material = nullptr,
             int shaderPass = 0);
 
+  // Pieces. A long run of drawables may be drawn in pieces on several threads, each piece into a list of
+  // its own, and the pieces joined in order. A piece does not know the state that the drawables before it
+  // leave, so it notes where that state could have changed its batches.
+
+  // Empties this list and starts it as a piece of the current pass of `whole`.
+  void BeginPiece(const DrawList& whole);
+  // Adds the batches of a piece that follows all that this list holds, joining them across the seam as
+  // if the piece had been drawn here, and room for its vertices at the index returned, which CopyPiece
+  // fills before the list is read. Returns nothing, adding nothing, where the piece would have come out
+  // otherwise: it must then be drawn here again.
+  std::optional<size_t> AppendPiece(const DrawList& piece);
+  // Several pieces may be copied at once, on different threads.
+  void CopyPiece(const DrawList& piece, size_t at);
+
   // Reading, for devices and tests.
 
   Vec2 screenSize() const { return screenSize_; }
@@ -129,8 +143,12 @@ class DrawList {
     const bool opaque = sprite.opaque && color.a == 255 && !material;
     // An opaque sprite looks the same blended, so it joins a blended batch rather than break it.
     if (opaque && batchIsOpen && state == blended) return;
+    if (opaque && awaitsFirstBatch) [[unlikely]] {
+      NoteBlindSprite(blended);
+    }
     Use({sprite.texture, material, 0, opaque});
   }
+  void NoteBlindSprite(const State& blended);
 
   Vec2 screenSize_{};
   const ShaderValues* globals_ = nullptr;
@@ -141,4 +159,10 @@ class DrawList {
   State state;
   std::optional<Rect> clip;
   bool batchIsOpen = false;
+
+  // Of a piece, before its first batch: an opaque sprite that would have joined a blended batch left open
+  // by the drawables before it, and whether anything else there depended on what they left.
+  bool awaitsFirstBatch = false;
+  std::optional<State> blindSprite;
+  bool blindStart = false;
 };

@@ -3,6 +3,8 @@
 #include <bit>
 
 #include "engine/core/errors.h"
+#include "engine/core/work_crew.h"
+#include "engine/core/world_local.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/sort_group.h"
@@ -33,21 +35,101 @@ void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
                      drawable.serial, &drawable});
   };
   drawable.holdingGroup ? add(*drawable.holdingGroup) : add(drawable);
+  // What such a Draw reads must be ready before it may run on another thread.
+  if (drawable.drawsOnAnyThread) drawable.node().ToWorld();
+  drawsOnAnyThread &= drawable.drawsOnAnyThread;
 }
 
-void DrawQueue::Flush(DrawList& list) {
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.place != b.place) return a.place < b.place;
-    return a.tie != b.tie ? a.tie < b.tie : a.serial < b.serial;
-  });
-  // The drawables lie scattered in memory, so each is fetched into the cache a few steps ahead, and
-  // what its Draw reads once the drawable has come.
-  constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i + kAhead < items.size()) __builtin_prefetch(items[i + kAhead].drawable);
-    if (i + kAhead / 2 < items.size()) items[i + kAhead / 2].drawable->FetchAhead();
-    Guarded([&] { items[i].drawable->Draw(list); });
-    list.SetClip({});
+void DrawQueue::Flush(DrawList& list) { Flush(list, IsLong() ? &WorldLocal<WorkCrew>() : nullptr); }
+
+void DrawQueue::Flush(DrawList& list, WorkCrew& crew) { Flush(list, &crew); }
+
+bool DrawQueue::IsLong() const { return items.size() >= kPiecesFrom && drawsOnAnyThread; }
+
+void DrawQueue::Flush(DrawList& list, WorkCrew* crew) {
+  if (crew && crew->Size() > 1 && IsLong()) {
+    SortInPieces(*crew);
+    DrawInPieces(list, *crew);
+  } else {
+    std::sort(items.begin(), items.end(), Precedes);
+    DrawItems(list, 0, items.size(), nullptr);
   }
   items.clear();
+  drawsOnAnyThread = true;
+}
+
+bool DrawQueue::Precedes(const Item& a, const Item& b) {
+  if (a.place != b.place) return a.place < b.place;
+  return a.tie != b.tie ? a.tie < b.tie : a.serial < b.serial;
+}
+
+size_t DrawQueue::PieceStart(size_t piece) const { return items.size() * piece / pieces.size(); }
+
+// No two items are equal, so any way of sorting them gives the same order. Each thread sorts a piece,
+// then neighbouring runs merge in pairs, into `merged` and back, until one run is left.
+void DrawQueue::SortInPieces(WorkCrew& crew) {
+  const int pieceCount = crew.Size();
+  pieces.resize(static_cast<size_t>(pieceCount));
+  const auto start = [&](std::vector<Item>& run, int piece) {
+    return run.begin() + static_cast<ptrdiff_t>(PieceStart(static_cast<size_t>(std::min(piece, pieceCount))));
+  };
+  crew.ForEach(pieceCount,
+               [&](int piece) { std::sort(start(items, piece), start(items, piece + 1), Precedes); });
+  merged.resize(items.size());
+  for (int width = 1; width < pieceCount; width *= 2) {
+    const int pairs = (pieceCount + 2 * width - 1) / (2 * width);
+    crew.ForEach(pairs, [&](int pair) {
+      const int first = 2 * pair * width;
+      std::merge(start(items, first), start(items, first + width), start(items, first + width),
+                 start(items, first + 2 * width), start(merged, first), Precedes);
+    });
+    items.swap(merged);
+  }
+}
+
+// The first piece goes straight into the list; the others into lists of their own, which join it in
+// order. One that would have come out otherwise, had it followed the one before, is drawn here again.
+void DrawQueue::DrawInPieces(DrawList& list, WorkCrew& crew) {
+  for (size_t piece = 1; piece < pieces.size(); ++piece) pieces[piece].list.BeginPiece(list);
+  const int pieceCount = static_cast<int>(pieces.size());
+  crew.ForEach(pieceCount, [&](int part) {
+    const auto piece = static_cast<size_t>(part);
+    Piece& into = pieces[piece];
+    into.failures.clear();
+    DrawItems(piece == 0 ? list : into.list, PieceStart(piece), PieceStart(piece + 1), &into.failures);
+  });
+
+  // The batches join here, in order; the vertices, which are most of the bytes, are copied on all threads.
+  for (size_t piece = 0; piece < pieces.size(); ++piece) {
+    Piece& joining = pieces[piece];
+    joining.room = piece == 0 ? std::nullopt : list.AppendPiece(joining.list);
+    if (piece == 0 || joining.room) {
+      for (const std::exception_ptr& failure : joining.failures) {
+        Guarded([&] { std::rethrow_exception(failure); });
+      }
+    } else {
+      DrawItems(list, PieceStart(piece), PieceStart(piece + 1), nullptr);
+    }
+  }
+  crew.ForEach(pieceCount, [&](int part) {
+    const Piece& joining = pieces[static_cast<size_t>(part)];
+    if (joining.room) list.CopyPiece(joining.list, *joining.room);
+  });
+}
+
+// The drawables lie scattered in memory, so each is fetched into the cache a few steps ahead, and
+// what its Draw reads once the drawable has come.
+void DrawQueue::DrawItems(DrawList& list, size_t begin, size_t end,
+                          std::vector<std::exception_ptr>* failures) {
+  constexpr size_t kAhead = 8;
+  for (size_t i = begin; i < end; ++i) {
+    if (i + kAhead < end) __builtin_prefetch(items[i + kAhead].drawable);
+    if (i + kAhead / 2 < end) items[i + kAhead / 2].drawable->FetchAhead();
+    try {
+      items[i].drawable->Draw(list);
+    } catch (...) {
+      failures ? failures->push_back(std::current_exception()) : ReportCaughtException();
+    }
+    list.SetClip({});
+  }
 }

@@ -1,18 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <vector>
 
+#include "engine/graphics/draw_list.h"
+
 class Drawable;
-class DrawList;
 class SortingLayers;
+class WorkCrew;
 
 // What one camera sees in one frame, to be drawn back to front.
 class DrawQueue {
  public:
+  // Below about 2,500 drawables, handing the drawing to other threads costs more than it saves; a scene of
+  // 2,000 monsters queues fewer than 3,000.
+  static constexpr size_t kPiecesFrom = 4000;
+
   void Add(Drawable& drawable, const SortingLayers& layers);
-  // Sorts, draws and empties the queue.
+  // Sorts, draws and empties the queue. A long queue of drawables that draw on any thread is drawn in
+  // pieces on the crew (by default the world's); the list comes out the same either way.
   void Flush(DrawList& list);
+  void Flush(DrawList& list, WorkCrew& crew);
 
  private:
   // The unit of sorting is the drawable, or the group that holds it.
@@ -23,5 +33,24 @@ class DrawQueue {
     Drawable* drawable;
   };
 
+  // A stretch of the queue that one thread sorts, then draws.
+  struct Piece {
+    DrawList list;
+    std::vector<std::exception_ptr> failures;  // of its drawables, in order, to be reported on this thread
+    std::optional<size_t> room;                // where its vertices go in the whole list
+  };
+
+  static bool Precedes(const Item& a, const Item& b);
+  bool IsLong() const;
+  void Flush(DrawList& list, WorkCrew* crew);
+  size_t PieceStart(size_t piece) const;
+  void SortInPieces(WorkCrew& crew);
+  void DrawInPieces(DrawList& list, WorkCrew& crew);
+  // Without `failures`, a drawable's exception is reported at once.
+  void DrawItems(DrawList& list, size_t begin, size_t end, std::vector<std::exception_ptr>* failures);
+
   std::vector<Item> items;
+  std::vector<Item> merged;      // room for sorting in pieces
+  bool drawsOnAnyThread = true;  // every drawable in the queue does
+  std::vector<Piece> pieces;     // one for each thread of the crew, kept for their memory
 };

@@ -39,6 +39,10 @@ class Drawable : public Component {
 
   // An overlay belongs to no camera: it is drawn after them all, in screen pixels from the bottom left.
   bool isOverlay = false;
+  // Set by a class whose Draw writes only to the list and logs nothing, and whose reads are up to date
+  // once it has been culled (the queue refreshes its node's transform). A long queue of such drawables
+  // is drawn in pieces on several threads.
+  bool drawsOnAnyThread = false;
 
  private:
   friend class DrawQueue;

@@ -22,6 +22,7 @@ struct Spread {
 // Particles are born late in the frame: an effect can be played first and placed afterwards.
 class ParticleEmitter final : public Drawable {
  public:
+  ParticleEmitter() { drawsOnAnyThread = true; }
   void Describe(Fields& fields) override;
   Rect Bounds() const override;
   void Draw(DrawList& list) override;

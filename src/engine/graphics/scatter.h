@@ -12,6 +12,7 @@
 // are visited, and the picture is the same in every run.
 class Scatter final : public Drawable {
  public:
+  Scatter() { drawsOnAnyThread = true; }
   void Describe(Fields& fields) override;
   void Draw(DrawList& list) override;
 

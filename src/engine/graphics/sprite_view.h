@@ -10,6 +10,7 @@ NAMED_ENUM(SpriteMode, Plain, Sliced, Tiled);
 // Shows a sprite in the world, with its pivot on the node.
 class SpriteView final : public Drawable {
  public:
+  SpriteView() { drawsOnAnyThread = true; }
   void Describe(Fields& fields) override;
   Rect Bounds() const override;
   void Draw(DrawList& list) override;

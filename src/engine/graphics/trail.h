@@ -12,6 +12,7 @@ struct Vertex;
 // so the trail of something that has stopped runs out. Leaving play clears it.
 class Trail final : public Drawable {
  public:
+  Trail() { drawsOnAnyThread = true; }
   void Describe(Fields& fields) override;
   Rect Bounds() const override;
   void Draw(DrawList& list) override;

@@ -20,9 +20,11 @@ struct TextMaterial {
 
 }  // namespace
 
+const Material& GlyphMaterial() { return WorldLocal<TextMaterial>().material; }
+
 void DrawGlyphs(DrawList& list, std::span<const GlyphQuad> quads, const Affine& matrix, Color tint) {
   if (quads.empty()) return;
-  list.Use(&WorldLocal<Typesetter>().Atlas().Texels(), &WorldLocal<TextMaterial>().material);
+  list.Use(&WorldLocal<Typesetter>().Atlas().Texels(), &GlyphMaterial());
 
   Vertex* corners = list.AddQuads(static_cast<int>(quads.size()));
   for (const GlyphQuad& quad : quads) {

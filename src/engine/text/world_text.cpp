@@ -28,7 +28,9 @@ void WorldText::SetColor(Color color) {
 }
 
 const TextLayout& WorldText::Layout() const {
-  if (std::exchange(isStale, false)) {
+  // Not written when fresh: Draw may run on another thread.
+  if (isStale) {
+    isStale = false;
     // Room for any outlined number, so that a reused label does not grow digit by digit.
     constexpr size_t kUsualQuads = 12;
     layout.quads.reserve(kUsualQuads);
@@ -39,6 +41,7 @@ const TextLayout& WorldText::Layout() const {
     opaque.minSize = 0;
     WorldLocal<Typesetter>().Layout(text, opaque, {0, 0}, layout);
     layout.overflows = false;  // there is no box
+    GlyphMaterial();           // here on the main thread, for Draw may run on another
   }
   return layout;
 }

@@ -10,6 +10,7 @@
 // only when it is drawn after a change, and fading it is no change.
 class WorldText : public Drawable {
  public:
+  WorldText() { drawsOnAnyThread = true; }
   void Describe(Fields& fields) override;
 
   const std::string& Text() const { return text; }

@@ -3,6 +3,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/work_crew.h"
 #include "support/world_test.h"
 
 namespace {
@@ -75,6 +76,18 @@ TEST(Ref, StaysAbsentWhenAnotherObjectTakesItsPlace) {
 }
 
 NAMED_ENUM(Sample, First, Tenth = 10, Eleventh, Below = -1, );
+
+TEST(WorkCrew, RunsEachPartOnceOnTheCrewRoundAfterRound) {
+  for (const int workers : {0, 3}) {
+    WorkCrew crew(workers);
+    EXPECT_EQ(crew.Size(), workers + 1);
+    for (const int parts : {0, 1, 2, 7, 50}) {
+      std::vector<int> runs(static_cast<size_t>(parts));
+      crew.ForEach(parts, [&](int part) { ++runs[static_cast<size_t>(part)]; });
+      EXPECT_EQ(std::ranges::count(runs, 1), parts) << workers << " workers, " << parts << " parts";
+    }
+  }
+}
 
 TEST(EnumNames, FollowExplicitValues) {
   EXPECT_EQ(EnumName(Sample::Eleventh), "Eleventh");
