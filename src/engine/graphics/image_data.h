@@ -20,6 +20,10 @@ struct ImageData {
   // Both throw std::runtime_error when they fail.
   static ImageData DecodePng(std::string_view bytes);
   void SavePng(const std::string& path) const;
+  // The next level of a mipmap chain: half the width and height (at least 1), each texel the mean of
+  // the 2 x 2 that it covers, rounded as a bilinear filter rounds it. Made here because a software
+  // rasteriser is slow to make its own.
+  ImageData HalfSize() const;
 
   Rgba8& At(int x, int y) { return pixels[y * width + x]; }
   const Rgba8& At(int x, int y) const { return pixels[y * width + x]; }

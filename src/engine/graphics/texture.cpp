@@ -5,13 +5,27 @@
 #include <stdexcept>
 #include <utility>
 
-void BakedTexture::Prefetch() {
-  const auto pixels = std::make_shared<std::future<ImageData>>(std::async(std::launch::async, fetch));
-  awaitPrefetch = [pixels] { return pixels->get(); };
+namespace {
+
+BakedTexture::Levels Fetch(const std::function<ImageData()>& fetch, int smallerLevels) {
+  BakedTexture::Levels levels;
+  levels.push_back(fetch());
+  for (int level = 0; level < smallerLevels; ++level) levels.push_back(levels.back().HalfSize());
+  return levels;
 }
 
-ImageData BakedTexture::Pixels() const {
-  return awaitPrefetch ? std::exchange(awaitPrefetch, {})() : fetch();
+}  // namespace
+
+void BakedTexture::Prefetch(int smallerLevels) {
+  const auto levels =
+      std::make_shared<std::future<Levels>>(std::async(std::launch::async, Fetch, fetch, smallerLevels));
+  awaitPrefetch = [levels] { return levels->get(); };
+  prefetchedLevels = smallerLevels;
+}
+
+BakedTexture::Levels BakedTexture::Pixels(int smallerLevels) const {
+  if (!awaitPrefetch || prefetchedLevels != smallerLevels) return Fetch(fetch, smallerLevels);
+  return std::exchange(awaitPrefetch, {})();
 }
 
 EditableTexture::EditableTexture(int width, int height)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/graphics/image_data.h"
@@ -42,13 +43,18 @@ class BakedTexture final : public Texture {
   BakedTexture(int width, int height, std::function<ImageData()> fetch)
       : Texture(Kind::Baked, width, height), fetch(std::move(fetch)) {}
 
-  // Fetches on another thread, so that a boss's first frame does not wait for a decoder.
-  void Prefetch();
-  ImageData Pixels() const;
+  // The pixels, then `smallerLevels` mipmap levels made from them, each half the one before.
+  using Levels = std::vector<ImageData>;
+
+  // Fetches on another thread, so that a boss's first frame does not wait for a decoder, and neither
+  // waits for its mipmaps there.
+  void Prefetch(int smallerLevels);
+  Levels Pixels(int smallerLevels) const;
 
  private:
   std::function<ImageData()> fetch;
-  mutable std::function<ImageData()> awaitPrefetch;
+  mutable std::function<Levels()> awaitPrefetch;
+  int prefetchedLevels = 0;
 };
 
 // One byte a texel, written at run time (glyphs). Shaders see the byte in all four channels, which

@@ -177,7 +177,7 @@ void GlDevice::Resize(int surfaceWidth, int surfaceHeight) {
 }
 
 void GlDevice::Expect(BakedTexture& texture) {
-  texture.Prefetch();
+  texture.Prefetch(GlTextures::kSmallestLevel);
   expected.emplace_back(&texture);
 }
 

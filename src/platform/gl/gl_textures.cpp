@@ -2,16 +2,15 @@
 
 namespace {
 
-// Art is shown at a quarter of its texels at the least; smaller levels would mix an atlas's sprites.
-constexpr GLint kSmallestLevel = 2;
-
 void Upload(const BakedTexture& texture) {
-  const ImageData image = texture.Pixels();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
+  const BakedTexture::Levels levels = texture.Pixels(GlTextures::kSmallestLevel);
+  for (GLint level = 0; level <= GlTextures::kSmallestLevel; ++level) {
+    const ImageData& image = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GlTextures::kSmallestLevel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Upload(const EditableTexture& texture) {

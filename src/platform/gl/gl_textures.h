@@ -9,6 +9,9 @@
 // Puts textures on the GPU when they are first drawn and keeps edited ones up to date.
 class GlTextures {
  public:
+  // Art is shown at a quarter of its texels at the least; smaller levels would mix an atlas's sprites.
+  static constexpr GLint kSmallestLevel = 2;
+
   GlTextures();
 
   // Binds to the active texture unit. Null binds plain white.
