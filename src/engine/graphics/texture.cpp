@@ -1,7 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include <algorithm>
-#include <future>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -17,15 +17,17 @@ BakedTexture::Levels Fetch(const std::function<ImageData()>& fetch, int smallerL
 }  // namespace
 
 void BakedTexture::Prefetch(int smallerLevels) {
-  const auto levels =
-      std::make_shared<std::future<Levels>>(std::async(std::launch::async, Fetch, fetch, smallerLevels));
-  awaitPrefetch = [levels] { return levels->get(); };
+  prefetch = std::async(std::launch::async, Fetch, fetch, smallerLevels);
   prefetchedLevels = smallerLevels;
 }
 
+bool BakedTexture::IsBeingFetched() const {
+  return prefetch.valid() && prefetch.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 BakedTexture::Levels BakedTexture::Pixels(int smallerLevels) const {
-  if (!awaitPrefetch || prefetchedLevels != smallerLevels) return Fetch(fetch, smallerLevels);
-  return std::exchange(awaitPrefetch, {})();
+  if (!prefetch.valid() || prefetchedLevels != smallerLevels) return Fetch(fetch, smallerLevels);
+  return std::exchange(prefetch, {}).get();
 }
 
 EditableTexture::EditableTexture(int width, int height)

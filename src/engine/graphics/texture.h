@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,11 +50,13 @@ class BakedTexture final : public Texture {
   // Fetches on another thread, so that a boss's first frame does not wait for a decoder, and neither
   // waits for its mipmaps there.
   void Prefetch(int smallerLevels);
+  // Whether Pixels would still wait for a prefetch.
+  bool IsBeingFetched() const;
   Levels Pixels(int smallerLevels) const;
 
  private:
   std::function<ImageData()> fetch;
-  mutable std::function<Levels()> awaitPrefetch;
+  mutable std::future<Levels> prefetch;
   int prefetchedLevels = 0;
 };
 

@@ -9,7 +9,7 @@ DesktopPlatform::DesktopPlatform(std::optional<Vec2> windowSize, const std::stri
     : window(windowSize),
       screenSize(windowSize.value_or(window.Size())),
       dataFolder(chosenDataFolder.empty() ? UserDataFolder() : chosenDataFolder),
-      graphics(window.PixelSize().x, window.PixelSize().y),
+      graphics(window.PixelSize().x, window.PixelSize().y, /*blankUntilReady=*/true),
       sound(OpenSoundDevice()),
       input(screenSize),
       system(window),

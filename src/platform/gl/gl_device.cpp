@@ -1,5 +1,6 @@
 #include "platform/gl/gl_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <list>
@@ -42,6 +43,15 @@ struct Projection {
   Vec2 scale;  // to clip space; y is negative for a texture, whose first row is its top
 };
 
+// Whether drawing the list would wait for a texture's pixels.
+bool IsStillDecoding(const DrawList& list) {
+  return std::ranges::any_of(list.batches(), [](const DrawList::Batch& batch) {
+    const Texture* texture = batch.state.texture;
+    return texture && !texture->onDevice && texture->kind() == Texture::Kind::Baked &&
+           static_cast<const BakedTexture*>(texture)->IsBeingFetched();
+  });
+}
+
 }  // namespace
 
 class GlDevice::Executor {
@@ -81,6 +91,11 @@ class GlDevice::Executor {
   }
 
   void Prepare(const Texture& texture) { textures.Prepare(texture); }
+
+  void Blank(Vec2 surfaceSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Clear({{0, 0}, surfaceSize}, {0, 0, 0, 1});
+  }
 
  private:
   static void Describe(GLuint attribute, GLint count, GLenum type, size_t offset) {
@@ -166,8 +181,11 @@ class GlDevice::Executor {
   size_t indexedVertices = 0;
 };
 
-GlDevice::GlDevice(int surfaceWidth, int surfaceHeight)
-    : width(surfaceWidth), height(surfaceHeight), executor(std::make_unique<Executor>()) {}
+GlDevice::GlDevice(int surfaceWidth, int surfaceHeight, bool blankUntilReady)
+    : width(surfaceWidth),
+      height(surfaceHeight),
+      executor(std::make_unique<Executor>()),
+      blankUntilReady(blankUntilReady) {}
 
 GlDevice::~GlDevice() = default;
 
@@ -182,6 +200,10 @@ void GlDevice::Expect(BakedTexture& texture) {
 }
 
 void GlDevice::Execute(const DrawList& list) {
+  if (blankUntilReady) {
+    if (IsStillDecoding(list)) return executor->Blank(Vec2(width, height));
+    blankUntilReady = false;
+  }
   if (!expected.empty()) {
     if (const BakedTexture* texture = expected.front().Get()) executor->Prepare(*texture);
     expected.pop_front();

@@ -12,7 +12,9 @@
 class GlDevice final : public GraphicsDevice {
  public:
   // The size of the context's surface, in pixels. The logical screen is letterboxed into it.
-  GlDevice(int surfaceWidth, int surfaceHeight);
+  // A window's device may show black until the art of its first picture has been decoded, rather than
+  // hold the game up meanwhile; a device whose pictures are read back always draws them whole.
+  GlDevice(int surfaceWidth, int surfaceHeight, bool blankUntilReady = false);
   ~GlDevice() override;
 
   void Resize(int surfaceWidth, int surfaceHeight);
@@ -30,4 +32,5 @@ class GlDevice final : public GraphicsDevice {
   // Put on the GPU one a frame, while the loading screen shows, rather than all in the frame that first
   // draws with them: on a software rasteriser an atlas page takes a frame's time by itself.
   std::deque<Ref<BakedTexture>> expected;
+  bool blankUntilReady;
 };

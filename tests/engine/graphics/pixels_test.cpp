@@ -1,5 +1,9 @@
+#include <future>
+#include <thread>
+
 #include "engine/graphics/graphics_test.h"
 #include "engine/graphics/image_effect.h"
+#include "platform/gl/gl_textures.h"
 #include "platform/gl/offscreen_device.h"
 
 namespace {
@@ -83,6 +87,44 @@ TEST_F(PixelsTest, OverlaysAreClippedAndEditsReachTheDevice) {
   EXPECT_THAT(picture.At(49, 49), IsRgb(200, 200, 200));
   EXPECT_THAT(picture.At(50, 49), IsRgb(0, 0, 0));
   EXPECT_THAT(picture.At(49, 50), IsRgb(0, 0, 0));
+}
+
+// Fills the screen from the top left texel of a texture.
+struct Backdrop : Drawable {
+  Backdrop() { isOverlay = true; }
+  void Draw(DrawList& list) override {
+    list.Use(texture);
+    list.AddRect(list.View(), {}, {}, Premultiply(kWhite));
+  }
+
+  const Texture* texture = nullptr;
+};
+
+TEST_F(PixelsTest, AWindowShowsBlackWhileItsFirstPictureIsDecodedAndThenWaitsNoMore) {
+  std::promise<void> decode;
+  const std::shared_future<void> decoding = decode.get_future().share();
+  BakedTexture art(2, 2, [decoding] {
+    decoding.wait();
+    return ImageData(2, 2, {0, 255, 0, 255});
+  });
+  art.Prefetch(GlTextures::kSmallestLevel);
+  auto& backdrop = Node::Create("backdrop").Add<Backdrop>();
+  backdrop.texture = &art;
+  GlDevice window(100, 100, /*blankUntilReady=*/true);
+
+  window.Execute(TheRenderer().BuildDrawList());
+  EXPECT_THAT(window.ReadPixels().At(50, 50), IsRgb(0, 0, 0));
+  decode.set_value();
+  while (art.IsBeingFetched()) std::this_thread::yield();
+  window.Execute(TheRenderer().BuildDrawList());
+  EXPECT_THAT(window.ReadPixels().At(50, 50), IsRgb(0, 255, 0));
+
+  // Once a picture has been shown, a texture still being decoded is waited for.
+  BakedTexture late(2, 2, [] { return ImageData(2, 2, {0, 0, 255, 255}); });
+  late.Prefetch(GlTextures::kSmallestLevel);
+  backdrop.texture = &late;
+  window.Execute(TheRenderer().BuildDrawList());
+  EXPECT_THAT(window.ReadPixels().At(50, 50), IsRgb(0, 0, 255));
 }
 
 TEST_F(PixelsTest, BloomSpreadsBrightPartsAndKeepsThePictureUpright) {
