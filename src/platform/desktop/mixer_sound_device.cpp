@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <future>
 #include <unordered_map>
 
 #include "engine/audio/limiter.h"
@@ -120,7 +119,9 @@ class MixerSoundDevice : public SoundDevice {
   std::uint32_t voiceCount = 0;
 };
 
-std::unique_ptr<SoundDevice> OpenNow() {
+}  // namespace
+
+std::unique_ptr<SoundDevice> OpenSoundDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     // No changes allowed: SDL converts to whatever the card wants after the limiter.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0) {
@@ -130,30 +131,3 @@ std::unique_ptr<SoundDevice> OpenNow() {
   }
   return std::make_unique<SilentSoundDevice>();
 }
-
-// Finding a sound card takes a tenth of a second or more (each sound server is tried in turn), so it is
-// looked for on another thread while the game starts; the first sound waits for it, if it must.
-class SoundDeviceBeingOpened final : public SoundDevice {
- public:
-  SoundDeviceBeingOpened() : opening(std::async(std::launch::async, OpenNow)) {}
-
-  Voice Play(const SoundFile& file, SoundLevel level, bool loop) override {
-    return Device().Play(file, level, loop);
-  }
-  void SetLevel(Voice voice, SoundLevel level) override { Device().SetLevel(voice, level); }
-  void SetPaused(Voice voice, bool paused) override { Device().SetPaused(voice, paused); }
-  void Stop(Voice voice) override { Device().Stop(voice); }
-
- private:
-  SoundDevice& Device() {
-    if (opening.valid()) device = opening.get();
-    return *device;
-  }
-
-  std::future<std::unique_ptr<SoundDevice>> opening;
-  std::unique_ptr<SoundDevice> device;
-};
-
-}  // namespace
-
-std::unique_ptr<SoundDevice> OpenSoundDevice() { return std::make_unique<SoundDeviceBeingOpened>(); }
