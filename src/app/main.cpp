@@ -23,9 +23,9 @@ void Boot(const Options& options) {
   if (options.console) Ref<Node>(LoadResource<Node>("Scenes/Console"))->Clone().MakePersistent();
 }
 
+// A picture that would look like the one on screen is not drawn again, so an idle menu costs little.
 void ShowPicture(DesktopPlatform& platform) {
-  TheRenderer().DrawFrame();
-  platform.Present();
+  if (TheRenderer().DrawFrame(platform.NeedsRepaint())) platform.Present();
 }
 
 void RunUntilQuit(World& world, DesktopPlatform& platform) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 
 #include "engine/graphics/bounds.h"
 
@@ -146,4 +147,17 @@ void DrawList::OpenBatch() {
   if (pass.batchCount > 0 && batches_.back().state == state && batches_.back().clip == clip) return;
   batches_.push_back({state, clip, static_cast<int>(vertexCount / 4)});
   ++pass.batchCount;
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+  const auto sameVertices = [](std::span<const Vertex> a, std::span<const Vertex> b) {
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Rgba8), "vertices hold no padding");
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+  };
+  return screenSize_ == other.screenSize_ && globals_ == other.globals_ && passes_ == other.passes_ &&
+         batches_ == other.batches_ && sameVertices(vertices(), other.vertices());
+}
+
+bool DrawList::DrawsAside() const {
+  return std::ranges::any_of(passes_, [](const Pass& pass) { return pass.target != nullptr; });
 }

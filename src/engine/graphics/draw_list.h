@@ -42,6 +42,8 @@ class DrawList {
   };
 
   struct Batch {
+    bool operator==(const Batch&) const = default;
+
     State state;
     std::optional<Rect> clip;
     int firstQuad = 0;
@@ -49,6 +51,8 @@ class DrawList {
   };
 
   struct Pass {
+    bool operator==(const Pass&) const = default;
+
     const RenderTexture* target = nullptr;  // null is the screen
     Rect view;                              // the area that fills the target
     std::optional<Color> clear;
@@ -135,6 +139,10 @@ class DrawList {
   std::span<const Batch> batches() const { return batches_; }
   std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount}; }
   int DrawCalls() const { return static_cast<int>(batches_.size()); }
+  // Whether the two lists hold the same passes, batches and vertices.
+  bool SameAs(const DrawList& other) const;
+  // Whether a pass draws into a texture, which a later picture may show again.
+  bool DrawsAside() const;
 
  private:
   void OpenBatch();

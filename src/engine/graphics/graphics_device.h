@@ -10,11 +10,14 @@ class GraphicsDevice {
   virtual ~GraphicsDevice() = default;
   // The texture has been loaded and will be drawn sooner or later.
   virtual void Expect(BakedTexture&) {}
-  virtual void Execute(const DrawList& list) = 0;
+  // Returns false where the picture is not whole yet, so that the same list has to be executed again.
+  virtual bool Execute(const DrawList& list) = 0;
+  // Called in place of Execute in a frame whose picture is the one already shown.
+  virtual void Idle() {}
 };
 
 // Draws nothing, and so never asks a texture for its pixels.
 class NullGraphicsDevice final : public GraphicsDevice {
  public:
-  void Execute(const DrawList&) override {}
+  bool Execute(const DrawList&) override { return true; }
 };

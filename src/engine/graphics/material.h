@@ -18,9 +18,9 @@ class ShaderValues {
     Ref<Texture> texture;
   };
 
-  void SetFloat(std::string_view name, float value) { Slot(name).numbers = {value}; }
-  void SetVector(std::string_view name, std::array<float, 4> value) { Slot(name).numbers = value; }
-  void SetTexture(std::string_view name, Texture* texture) { Slot(name).texture = texture; }
+  void SetFloat(std::string_view name, float value) { SetVector(name, {value}); }
+  void SetVector(std::string_view name, std::array<float, 4> value);
+  void SetTexture(std::string_view name, Texture* texture);
   // Null when it has never been set.
   const Entry* Find(std::string_view name) const;
 

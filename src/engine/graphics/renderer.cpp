@@ -5,6 +5,7 @@
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/image_effect.h"
+#include "engine/graphics/picture_changes.h"
 #include "engine/gui/immediate_gui.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,8 @@ ImageEffect* AsRunningEffect(const std::unique_ptr<Component>& component) {
 }  // namespace
 
 const DrawList& Renderer::BuildDrawList() {
+  std::swap(list, previous);
+  previousIsShown = std::exchange(listIsShown, false);
   list.Reset(ScreenSize(), &globals);
   for (Temporary& temporary : temporaries) temporary.taken = false;
   PrepareShots();
@@ -34,7 +37,19 @@ const DrawList& Renderer::BuildDrawList() {
   return list;
 }
 
-void Renderer::DrawFrame() { TheDevices().graphics->Execute(BuildDrawList()); }
+bool Renderer::DrawFrame(bool damaged) {
+  GraphicsDevice& device = *TheDevices().graphics;
+  BuildDrawList();
+  const uint64_t changes = PictureChanges::Count();
+  if (!damaged && previousIsShown && changes == shownChanges && !list.DrawsAside() && list.SameAs(previous)) {
+    device.Idle();
+    listIsShown = true;
+    return false;
+  }
+  listIsShown = device.Execute(list);
+  shownChanges = changes;
+  return true;
+}
 
 RenderTexture& Renderer::TakeTemporary(int width, int height) {
   width = std::max(width, 1);

@@ -16,8 +16,10 @@ class Renderer {
  public:
   // The list is valid until the world is stepped or this is called again.
   const DrawList& BuildDrawList();
-  // Builds the list and has the world's graphics device execute it.
-  void DrawFrame();
+  // Builds the list and has the world's graphics device execute it, unless it would draw the picture
+  // that the device drew last and `damaged` does not say that the picture shown was lost. Returns
+  // whether there is a new picture to show.
+  bool DrawFrame(bool damaged = false);
 
   // For image effects: a cleared texture that is the caller's until it is released or the frame ends.
   RenderTexture& TakeTemporary(int width, int height);
@@ -57,6 +59,11 @@ class Renderer {
   DrawQueue overlays;
   std::vector<Temporary> temporaries;
   DrawList list;
+  // The list built before `list`, and whether each is the picture that the device holds.
+  DrawList previous;
+  bool listIsShown = false;
+  bool previousIsShown = false;
+  uint64_t shownChanges = 0;  // PictureChanges::Count() when it was drawn
 };
 
 inline Renderer& TheRenderer() { return WorldLocal<Renderer>(); }

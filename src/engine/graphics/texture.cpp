@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/graphics/picture_changes.h"
+
 namespace {
 
 BakedTexture::Levels Fetch(const std::function<ImageData()>& fetch, int smallerLevels) {
@@ -40,6 +42,7 @@ void EditableTexture::Write(int x, int y, int blockWidth, int blockHeight, const
   for (int row = 0; row < blockHeight; ++row) {
     std::copy_n(block + row * blockWidth, blockWidth, texels.data() + (y + row) * width() + x);
   }
+  PictureChanges::Note();
   const Rows written{y, y + blockHeight};
   changed = changed.first == changed.end
                 ? written
@@ -50,6 +53,7 @@ void EditableTexture::GrowTo(int newHeight) {
   SetHeight(std::max(height(), newHeight));
   texels.resize(static_cast<size_t>(width()) * height());
   onDevice.reset();
+  PictureChanges::Note();
 }
 
 EditableTexture::Rows EditableTexture::TakeChangedRows() const { return std::exchange(changed, {}); }

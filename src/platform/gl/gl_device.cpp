@@ -199,16 +199,23 @@ void GlDevice::Expect(BakedTexture& texture) {
   expected.emplace_back(&texture);
 }
 
-void GlDevice::Execute(const DrawList& list) {
+bool GlDevice::Execute(const DrawList& list) {
   if (blankUntilReady) {
-    if (IsStillDecoding(list)) return executor->Blank(Vec2(width, height));
+    if (IsStillDecoding(list)) {
+      executor->Blank(Vec2(width, height));
+      return false;
+    }
     blankUntilReady = false;
   }
-  if (!expected.empty()) {
-    if (const BakedTexture* texture = expected.front().Get()) executor->Prepare(*texture);
-    expected.pop_front();
-  }
+  PrepareExpected();
   executor->Execute(list, Vec2(width, height));
+  return true;
+}
+
+void GlDevice::PrepareExpected() {
+  if (expected.empty()) return;
+  if (const BakedTexture* texture = expected.front().Get()) executor->Prepare(*texture);
+  expected.pop_front();
 }
 
 ImageData GlDevice::ReadPixels() const {

@@ -19,12 +19,15 @@ class GlDevice final : public GraphicsDevice {
 
   void Resize(int surfaceWidth, int surfaceHeight);
   void Expect(BakedTexture& texture) override;
-  void Execute(const DrawList& list) override;
+  bool Execute(const DrawList& list) override;
+  void Idle() override { PrepareExpected(); }
   // The surface as the last list left it.
   ImageData ReadPixels() const;
 
  private:
   class Executor;
+
+  void PrepareExpected();
 
   int width;
   int height;

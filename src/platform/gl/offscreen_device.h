@@ -12,7 +12,7 @@ class OffscreenDevice final : public GraphicsDevice {
   OffscreenDevice(int width, int height);
   ~OffscreenDevice() override;
 
-  void Execute(const DrawList& list) override { device.Execute(list); }
+  bool Execute(const DrawList& list) override { return device.Execute(list); }
   // The picture of a list; `SavePng` writes it to a file.
   ImageData Capture(const DrawList& list);
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/graphics/graphics_test.h"
 #include "engine/graphics/sort_group.h"
 #include "engine/graphics/sprite_atlas.h"
@@ -120,6 +122,35 @@ TEST_F(RendererTest, CameraConvertsPointsWhileDisabled) {
   EXPECT_EQ(Camera::Main(), nullptr);
   EXPECT_EQ(camera->ScreenToWorld({0, 100}), Vec2(5, 25));
   EXPECT_EQ(camera->WorldToScreen({12.5f, 15}), Vec2(75, 0));
+}
+
+TEST_F(RendererTest, APictureLikeTheOneShownIsNotDrawnAgain) {
+  SpriteView& square = Square("");
+  Material additive(*Shader::Find("Additive"));
+  square.material = &additive;
+  EXPECT_TRUE(TheRenderer().DrawFrame());
+  EXPECT_FALSE(TheRenderer().DrawFrame());
+  EXPECT_FALSE(TheRenderer().DrawFrame());
+
+  const std::vector<std::pair<std::string, std::function<bool()>>> changes = {
+      {"a move",
+       [&] {
+         return square.node().SetPosition({1, 0}), TheRenderer().DrawFrame();
+       }},
+      {"a colour",
+       [&] {
+         return square.color = {1, 0, 0, 1}, TheRenderer().DrawFrame();
+       }},
+      {"a shader value", [&] { return additive.SetFloat("_Strength", 2), TheRenderer().DrawFrame(); }},
+      {"a lost picture", [&] { return TheRenderer().DrawFrame(true); }},
+      {"a list built in between", [&] { return TheRenderer().BuildDrawList(), TheRenderer().DrawFrame(); }},
+  };
+  for (const auto& [change, drawFrame] : changes) {
+    EXPECT_TRUE(drawFrame()) << change;
+    EXPECT_FALSE(TheRenderer().DrawFrame()) << "after " << change;
+  }
+  additive.SetFloat("_Strength", 2);
+  EXPECT_FALSE(TheRenderer().DrawFrame()) << "a shader value set as it was";
 }
 
 TEST_F(RendererTest, BuildingAListDecodesNoPixels) {
