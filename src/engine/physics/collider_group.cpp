@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/work_crew.h"
+#include "engine/core/world_local.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 
@@ -64,24 +66,28 @@ void ColliderGroup::Index() {
 }
 
 // In a crowd it is a toss-up whether two neighbours touch, so the pairs are collected without branching.
-size_t ColliderGroup::FindTouchingPairs() {
+void ColliderGroup::FindTouchingPairs(Band& band) {
   size_t count = 0;
-  grid.ForEachNeighbourRun([&](int place, int begin, int end) {
-    if (pairs.size() < count + (end - begin)) pairs.resize(2 * (count + (end - begin)));
-    const Disc a = discs[place];
-    for (int other = begin; other < end; ++other) {
-      const Disc& b = discs[other];
-      const float touching = (a.radius + b.radius) * kPairMargin;
-      pairs[count] = {place, other};
-      count += DistanceSqr(a.center, b.center) < touching * touching;
-    }
-  });
-  return count;
+  band.rowPairs.clear();
+  for (int row = band.firstRow; row < band.endRow; ++row) {
+    band.rowPairs.push_back(count);
+    grid.ForEachNeighbourRun(row, [&](int place, int begin, int end) {
+      if (band.pairs.size() < count + (end - begin)) band.pairs.resize(2 * (count + (end - begin)));
+      const Disc a = discs[place];
+      for (int other = begin; other < end; ++other) {
+        const Disc& b = discs[other];
+        const float touching = (a.radius + b.radius) * kPairMargin;
+        band.pairs[count] = {place, other};
+        count += DistanceSqr(a.center, b.center) < touching * touching;
+      }
+    });
+  }
+  band.rowPairs.push_back(count);
 }
 
 // The quick way for two circles that both give. Inlined, so that the centres at hand stay in registers.
 [[gnu::always_inline]] inline void ColliderGroup::PushNext(Pass& pass) {
-  const auto [first, second] = pairs[pass.next++];
+  const auto [first, second] = pass.pairs[pass.next++];
   if (first != pass.first) {
     Settle(pass);
     pass.first = first;
@@ -112,24 +118,15 @@ void ColliderGroup::Settle(Pass& pass) {
   pass.first = -1;
 }
 
-// Pushes every touching pair twice, once in each of two passes in the order found. A pair's members are
-// in its first member's row of the grid or the next, so the second pass can follow two rows behind the
-// first: each member still sees the same pushes in the same order, and the processor works on two
-// independent chains of pushes at once.
-void ColliderGroup::PushSmallPairs(size_t pairCount) {
-  const auto pairsBegin = pairs.begin(), pairsEnd = pairs.begin() + static_cast<ptrdiff_t>(pairCount);
-  const int rows = grid.Rows();
-  rowPairs.clear();
-  for (int row = 0; row <= rows; ++row) {
-    const auto begin =
-        std::ranges::lower_bound(pairsBegin, pairsEnd, grid.RowStart(row), {}, &std::pair<int, int>::first);
-    rowPairs.push_back(static_cast<size_t>(begin - pairsBegin));
-  }
-
-  Pass leading, trailing;
+// Pushes every touching pair of the band twice, once in each of two passes in the order found. The second
+// pass can follow two rows behind the first: each member still sees the same pushes in the same order,
+// and the processor works on two independent chains of pushes at once.
+void ColliderGroup::PushTwice(const Band& band) {
+  const int rows = band.endRow - band.firstRow;
+  Pass leading{band.pairs.data()}, trailing{band.pairs.data()};
   for (int row = 0; row < rows + 2; ++row) {
-    const size_t leadingEnd = rowPairs[std::min(row + 1, rows)];
-    const size_t trailingEnd = row >= 2 ? rowPairs[row - 1] : 0;
+    const size_t leadingEnd = band.rowPairs[std::min(row + 1, rows)];
+    const size_t trailingEnd = row >= 2 ? band.rowPairs[row - 1] : 0;
     while (leading.next < leadingEnd || trailing.next < trailingEnd) {
       if (leading.next < leadingEnd) PushNext(leading);
       if (trailing.next < trailingEnd) PushNext(trailing);
@@ -137,6 +134,12 @@ void ColliderGroup::PushSmallPairs(size_t pairCount) {
     Settle(leading);
     Settle(trailing);
   }
+}
+
+void ColliderGroup::PushOnce(const Band& band) {
+  Pass pass{band.pairs.data()};
+  while (pass.next < band.rowPairs.back()) PushNext(pass);
+  Settle(pass);
 }
 
 // The rare pair that PushNext leaves, through the members themselves.
@@ -148,11 +151,15 @@ void ColliderGroup::PushSmallPair(int a, int b) {
   discs[b].center = small[b].shape.center;
 }
 
-void ColliderGroup::PushApart() {
+void ColliderGroup::PushApart() { PushApart(small.size() >= kBandsFrom ? &WorldLocal<WorkCrew>() : nullptr); }
+
+void ColliderGroup::PushApart(WorkCrew& crew) { PushApart(&crew); }
+
+void ColliderGroup::PushApart(WorkCrew* crew) {
   Index();
   discs.clear();
   for (const Member& member : small) discs.push_back({member.shape.center, member.shape.radius, member.give});
-  PushSmallPairs(FindTouchingPairs());
+  crew ? PushSmallPairsInBands(*crew) : PushSmallPairsInOnePiece();
   for (size_t i = 0; i < small.size(); ++i) small[i].shape.center = discs[i].center;
 
   for (size_t i = 0; i < large.size(); ++i) {
@@ -160,6 +167,39 @@ void ColliderGroup::PushApart() {
     for (size_t j = 0; j < i; ++j) Push(large[i], large[j]);
   }
   isIndexed = false;
+}
+
+void ColliderGroup::PushSmallPairsInOnePiece() {
+  if (bands.empty()) bands.emplace_back();
+  Band& whole = bands[0];
+  whole.firstRow = 0;
+  whole.endRow = grid.Rows();
+  FindTouchingPairs(whole);
+  PushTwice(whole);
+}
+
+// All pairs are found before any is pushed, as in one piece. Then each pass pushes the even bands side by
+// side, and after them the odd ones: two bands of the same parity are a band apart, so none moves what
+// another reads. Bands have a fixed height, so the places come out the same on any number of threads. The
+// pushes come in the order of one piece but where an odd band meets the even band after it. Pushing both
+// passes of a band at once would hand out half as often, but leaves a tight crowd more crammed.
+void ColliderGroup::PushSmallPairsInBands(WorkCrew& crew) {
+  // A crowd of 8,000 spans about 40 rows, with most pairs in the middle ones: bands of one or two rows
+  // share them out best, bands of four leave the middle to too few threads.
+  constexpr int kBandRows = 2;
+  const int rows = grid.Rows();
+  const int count = (rows + kBandRows - 1) / kBandRows;
+  if (bands.size() < static_cast<size_t>(count)) bands.resize(static_cast<size_t>(count));
+  crew.ForEach(count, [&](int band) {
+    bands[band].firstRow = band * kBandRows;
+    bands[band].endRow = std::min(rows, (band + 1) * kBandRows);
+    FindTouchingPairs(bands[band]);
+  });
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const int parity : {0, 1}) {
+      crew.ForEach((count + 1 - parity) / 2, [&](int half) { PushOnce(bands[2 * half + parity]); });
+    }
+  }
 }
 
 // The nodes lie scattered in memory, and moving one reads its list of children and then each child, so

@@ -6,6 +6,7 @@
 #include "engine/physics/shape.h"
 
 class Collider;
+class WorkCrew;
 
 // The solid colliders or the triggers of one layer, as they stand in the present step. Small ones are
 // found through a grid of their centres; the few large ones (a boss, a laser, a wall) are kept apart, so
@@ -24,8 +25,15 @@ class ColliderGroup {
   void Add(const Member& member);
   size_t Size() const { return small.size() + large.size(); }
 
+  // A crowd of this many small members or more is pushed apart in bands of the grid's rows, on the world's
+  // crew; a smaller one in one piece, on this thread. Below about 2,500, handing the bands to other threads
+  // costs more than it saves; the game's own crowds are a few hundred.
+  static constexpr size_t kBandsFrom = 2500;
+
   // Pushes the members out of each other, or out of another group's.
   void PushApart();
+  // Pushes them apart in bands whatever their number. The places come out the same on any crew.
+  void PushApart(WorkCrew& crew);
   void PushApartFrom(ColliderGroup& other);
   // Moves the nodes of the members that the pushes have moved.
   void MovePushedNodes();
@@ -83,18 +91,32 @@ class ColliderGroup {
     float give;
   };
 
-  // One pass through the touching pairs. The pairs come in runs that share their first member, whose
+  // The rows of the grid whose touching pairs are pushed together. A pair's members lie in its first
+  // member's row or the next, so the pairs of a band move nothing outside it and the row after it.
+  struct Band {
+    int firstRow = 0;
+    int endRow = 0;
+    std::vector<std::pair<int, int>> pairs;  // longer than the pairs found, which rowPairs counts
+    std::vector<size_t> rowPairs;            // where the pairs of each row begin, then where they end
+  };
+
+  // One pass through a band's touching pairs. The pairs come in runs that share their first member, whose
   // centre is kept at hand for the run: each push waits for the one before it, and a round trip through
   // memory would make that wait longer.
   struct Pass {
+    const std::pair<int, int>* pairs;
     size_t next = 0;  // the pair to push next
     int first = -1;   // the disc whose centre is at hand
     Vec2 center{0};
   };
 
   void Index();
-  size_t FindTouchingPairs();
-  void PushSmallPairs(size_t pairCount);
+  void PushApart(WorkCrew* crew);
+  void PushSmallPairsInOnePiece();
+  void PushSmallPairsInBands(WorkCrew& crew);
+  void FindTouchingPairs(Band& band);
+  void PushTwice(const Band& band);
+  void PushOnce(const Band& band);
   void PushNext(Pass& pass);
   void Settle(Pass& pass);
   void PushSmallPair(int a, int b);
@@ -109,6 +131,5 @@ class ColliderGroup {
   std::vector<Vec2> centers;
   std::vector<Member> sorted;
   std::vector<Disc> discs;  // the small members while they are pushed, in the same order
-  std::vector<std::pair<int, int>> pairs;
-  std::vector<size_t> rowPairs;  // where the pairs of each of the grid's rows begin
+  std::vector<Band> bands;  // kept for their memory
 };

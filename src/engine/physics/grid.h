@@ -15,10 +15,6 @@ class Grid {
   // For each place in the sorted order, the index of the point there.
   const std::vector<int>& Order() const { return order; }
   int Rows() const { return rows; }
-  // The first place in the row, or the number of points past the last row.
-  int RowStart(int row) const {
-    return row < rows ? cellStart[row * columns] : static_cast<int>(order.size());
-  }
 
   // Calls `visit(begin, end)` with runs of places that cover all points in the area.
   template <class Visitor>
@@ -30,19 +26,18 @@ class Grid {
     }
   }
 
-  // Calls `visit(place, begin, end)` so that each pair of points in the same or in neighbouring cells
-  // comes up once: one as `place`, the other within the run.
+  // Calls `visit(place, begin, end)` for the places in the row, so that over all rows each pair of points
+  // in the same or in neighbouring cells comes up once: one as `place`, the other within the run. The
+  // other lies in the same row or the next.
   template <class Visitor>
-  void ForEachNeighbourRun(Visitor&& visit) const {
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns; ++column) {
-        const int cell = row * columns + column;
-        const int left = column > 0 ? cell - 1 : cell;
-        const int right = column + 1 < columns ? cell + 1 : cell;
-        for (int place = cellStart[cell]; place < cellStart[cell + 1]; ++place) {
-          visit(place, place + 1, cellStart[right + 1]);
-          if (row + 1 < rows) visit(place, cellStart[left + columns], cellStart[right + columns + 1]);
-        }
+  void ForEachNeighbourRun(int row, Visitor&& visit) const {
+    for (int column = 0; column < columns; ++column) {
+      const int cell = row * columns + column;
+      const int left = column > 0 ? cell - 1 : cell;
+      const int right = column + 1 < columns ? cell + 1 : cell;
+      for (int place = cellStart[cell]; place < cellStart[cell + 1]; ++place) {
+        visit(place, place + 1, cellStart[right + 1]);
+        if (row + 1 < rows) visit(place, cellStart[left + columns], cellStart[right + columns + 1]);
       }
     }
   }

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/core/work_crew.h"
+#include "engine/physics/collider_group.h"
 #include "engine/physics/queries.h"
 #include "support/world_test.h"
 
@@ -179,6 +181,43 @@ TEST_F(PhysicsTest, ACrowdSurroundsAFirmBodyAndComesToRest) {
     for (Node* b : crowd) ASSERT_TRUE(a == b || Distance(a->Position(), b->Position()) > 0.4f);
   }
   EXPECT_LT(Length(sum) / static_cast<float>(crowd.size()), 2) << "it stays on one side";
+}
+
+// A crowd of discs drawn to the middle and pushed apart in bands on the crew, step after step; a few of
+// them firm, a few pairs on the very same spot. The places come back in the order of the discs.
+std::vector<Vec2> PushedInBands(WorkCrew& crew) {
+  constexpr int kCount = 3000;
+  constexpr int kSteps = 20;
+  constexpr float kStride = 3 * kFrameSeconds;
+  RandomSource random(5);
+  std::vector<Vec2> places;
+  for (int i = 0; i < kCount; ++i) places.push_back(i % 500 == 1 ? places.back() : random.InCircle() * 40.0f);
+  ColliderGroup group;
+  for (int step = 0; step < kSteps; ++step) {
+    group.Clear();
+    for (int i = 0; i < kCount; ++i) {
+      const Vec2 place = places[i] - Normalized(places[i]) * kStride;
+      const float give = i % 200 ? 1 : 0;
+      group.Add({Shape::Circle(place, 0.5f), nullptr, static_cast<uint64_t>(i + 1), give, place});
+    }
+    group.PushApart(crew);
+    group.ForEach([&](ColliderGroup::Member& member) { places[member.stint - 1] = member.shape.center; });
+  }
+  return places;
+}
+
+TEST(ColliderGroup, ACrowdPushedInBandsComesOutTheSameOnAnyCrewAndApart) {
+  WorkCrew alone(0), crew(3);
+  const std::vector<Vec2> expected = PushedInBands(alone), places = PushedInBands(crew);
+  int differing = 0;
+  for (size_t i = 0; i < places.size(); ++i) differing += places[i] != expected[i];
+  EXPECT_EQ(differing, 0) << "of " << places.size();
+
+  float closest = 1;
+  for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) closest = std::min(closest, Distance(places[i], places[j]));
+  }
+  EXPECT_GT(closest, 0.6f) << "in one piece, none comes closer than 0.69";
 }
 
 TEST_F(PhysicsTest, OverlapQueriesSeeThePresentAndHonourTheMask) {
