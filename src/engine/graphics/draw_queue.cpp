@@ -51,14 +51,14 @@ void DrawQueue::Flush(DrawList& list, WorkCrew* crew) {
     SortInPieces(*crew);
     DrawInPieces(list, *crew);
   } else {
-    std::sort(items.begin(), items.end(), Precedes);
+    std::sort(items.begin(), items.end(), Precedes{});
     DrawItems(list, 0, items.size(), nullptr);
   }
   items.clear();
   drawsOnAnyThread = true;
 }
 
-bool DrawQueue::Precedes(const Item& a, const Item& b) {
+bool DrawQueue::Precedes::operator()(const Item& a, const Item& b) const {
   if (a.place != b.place) return a.place < b.place;
   return a.tie != b.tie ? a.tie < b.tie : a.serial < b.serial;
 }
@@ -74,14 +74,14 @@ void DrawQueue::SortInPieces(WorkCrew& crew) {
     return run.begin() + static_cast<ptrdiff_t>(PieceStart(static_cast<size_t>(std::min(piece, pieceCount))));
   };
   crew.ForEach(pieceCount,
-               [&](int piece) { std::sort(start(items, piece), start(items, piece + 1), Precedes); });
+               [&](int piece) { std::sort(start(items, piece), start(items, piece + 1), Precedes{}); });
   merged.resize(items.size());
   for (int width = 1; width < pieceCount; width *= 2) {
     const int pairs = (pieceCount + 2 * width - 1) / (2 * width);
     crew.ForEach(pairs, [&](int pair) {
       const int first = 2 * pair * width;
       std::merge(start(items, first), start(items, first + width), start(items, first + width),
-                 start(items, first + 2 * width), start(merged, first), Precedes);
+                 start(items, first + 2 * width), start(merged, first), Precedes{});
     });
     items.swap(merged);
   }

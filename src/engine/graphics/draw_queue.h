@@ -40,7 +40,11 @@ class DrawQueue {
     std::optional<size_t> room;                // where its vertices go in the whole list
   };
 
-  static bool Precedes(const Item& a, const Item& b);
+  // An object rather than a function, so that sorting calls it inline.
+  struct Precedes {
+    bool operator()(const Item& a, const Item& b) const;
+  };
+
   bool IsLong() const;
   void Flush(DrawList& list, WorkCrew* crew);
   size_t PieceStart(size_t piece) const;

@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/prefetch.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/graphics_device.h"
@@ -101,14 +102,16 @@ void Renderer::PrepareShots() {
 }
 
 // One walk serves all cameras, because reaching thousands of scattered components is what costs. For
-// the same reason each drawable, then its node, then the stale ancestors that reading its transform
-// refreshes, one generation after another, are fetched into the cache a few steps ahead.
+// the same reason each drawable (its first two lines, which hold what culling reads of a text), then its
+// node, then the stale ancestors that reading its transform refreshes, one generation after another, are
+// fetched into the cache some steps ahead: a floating number is culled quickly, so four steps were too
+// few for its memory to come.
 void Renderer::FillQueues() {
-  constexpr size_t kStage = 4;
+  constexpr size_t kStage = 8;
   const SortingLayers& layers = SortingLayers::Current();
   const size_t count = drawables.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 4 * kStage < count) __builtin_prefetch(drawables[i + 4 * kStage]);
+    if (i + 4 * kStage < count) PrefetchLines(drawables[i + 4 * kStage], 2);
     if (i + 3 * kStage < count) drawables[i + 3 * kStage]->node().Prefetch();
     if (i + 2 * kStage < count) {
       if (const Node* parent = drawables[i + 2 * kStage]->node().StaleParent()) parent->Prefetch();

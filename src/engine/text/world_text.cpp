@@ -1,14 +1,23 @@
 #include "engine/text/world_text.h"
 
 #include <glm/common.hpp>
-#include <span>
 
 #include "engine/assets/fields.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/world_local.h"
 #include "engine/text/glyph_drawing.h"
 #include "engine/text/typesetter.h"
 
 REGISTER_COMPONENT(WorldText);
+
+namespace {
+
+// Where the typesetter writes, on the main thread, before the glyphs go where they are kept.
+struct SettingRoom {
+  TextLayout layout;
+};
+
+}  // namespace
 
 void WorldText::Describe(Fields& fields) {
   Drawable::Describe(fields);
@@ -27,42 +36,49 @@ void WorldText::SetColor(Color color) {
   style.color = color;
 }
 
-const TextLayout& WorldText::Layout() const {
-  // Not written when fresh: Draw may run on another thread.
-  if (isStale) {
-    isStale = false;
-    // Room for any outlined number, so that a reused label does not grow digit by digit.
-    constexpr size_t kUsualQuads = 12;
-    layout.quads.reserve(kUsualQuads);
+std::span<const GlyphQuad> WorldText::Quads() const {
+  SetIfStale();
+  if (quadCount > kQuadsInside) return quadsOutside;
+  return std::span(quadsInside).first(quadCount);
+}
 
-    TextStyle opaque = style;
-    opaque.color.a = 1;
-    opaque.wrap = false;
-    opaque.minSize = 0;
-    WorldLocal<Typesetter>().Layout(text, opaque, {0, 0}, layout);
-    layout.overflows = false;  // there is no box
-    GlyphMaterial();           // here on the main thread, for Draw may run on another
+void WorldText::SetIfStale() const {
+  if (!isStale) return;
+  isStale = false;
+  TextStyle opaque = style;
+  opaque.color.a = 1;
+  opaque.wrap = false;
+  opaque.minSize = 0;
+  TextLayout& layout = WorldLocal<SettingRoom>().layout;
+  WorldLocal<Typesetter>().Layout(text, opaque, {0, 0}, layout);
+  GlyphMaterial();  // here on the main thread, for Draw may run on another
+
+  const std::vector<GlyphQuad>& quads = layout.quads;
+  quadCount = static_cast<uint32_t>(quads.size());
+  reach = layout.extent + style.size;  // whatever the alignment
+  if (quads.size() > kQuadsInside) {
+    quadsOutside = quads;
+  } else {
+    std::ranges::copy(quads, quadsInside.begin());
+    quadsOutside = {};
   }
-  return layout;
 }
 
 Rect WorldText::Bounds() const {
+  SetIfStale();
   const Affine& matrix = node().ToWorld();
-  const Vec2 reach = Layout().extent + style.size;  // whatever the alignment
   return Rect::Around(matrix.origin, glm::abs(matrix.x) * reach.x + glm::abs(matrix.y) * reach.y);
 }
 
 void WorldText::Draw(DrawList& list) {
-  DrawGlyphs(list, Layout().quads, node().ToWorld(), kWhite.WithAlpha(Alpha()));
+  DrawGlyphs(list, Quads(), node().ToWorld(), kWhite.WithAlpha(Alpha()));
 }
 
-// A number's quads span several cache lines, which the drawing would otherwise wait for one by one.
+// The queue has asked for the start of the component; the rest, through the glyphs of a usual number, is
+// asked for without reading any of it, which would wait for memory.
 void WorldText::FetchAhead() const {
   Drawable::FetchAhead();
-  const std::span<const GlyphQuad> quads = layout.quads;
-  if (quads.empty()) return;
-  const auto* first = reinterpret_cast<const char*>(quads.data());
-  const char* last = first + quads.size_bytes() - 1;
-  for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
-  __builtin_prefetch(last);
+  const auto* start = reinterpret_cast<const char*>(this);
+  const auto* end = reinterpret_cast<const char*>(quadsInside.data() + kQuadsFetched);
+  PrefetchBytes(start + 64, static_cast<size_t>(end - start - 64));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/prefetch.h"
 
 // An object that lives many lives inside a Recycler; Refs to one life never see the next.
 class Recyclable : public Object {
@@ -13,11 +14,6 @@ class Recyclable : public Object {
   using Object::Expire;
   using Object::Renew;
 };
-
-// Asks for the first cache lines of a record that a walk will soon reach, so that it waits less on memory.
-inline void PrefetchLines(const void* record, int lines) {
-  for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(record) + 64 * line);
-}
 
 // Keeps the records of timers and tweens, so that starting one allocates nothing once the game is warm.
 // Records are made in blocks, so that those made one after another (the parts of a sequence) lie side by

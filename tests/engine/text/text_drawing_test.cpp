@@ -61,4 +61,30 @@ TEST_F(TextDrawingTest, WorldTextFollowsItsChangesAndSharesABatch) {
   EXPECT_EQ(list.DrawCalls(), 1);
 }
 
+// A short text keeps its glyphs inside the component, a longer one apart; either way a label set to a text
+// draws as one made with it.
+TEST_F(TextDrawingTest, WorldTextKeepsNoGlyphsOfItsFormerTexts) {
+  const auto drawn = [](WorldText& label) {
+    DrawList own;
+    own.Reset(Vec2(kSide), nullptr);
+    own.BeginPass(nullptr, Rect::Around({0, 0}, Vec2(kSide / 2)));
+    label.Draw(own);
+    std::vector<std::array<float, 5>> corners;
+    for (const Vertex& corner : own.vertices()) {
+      corners.push_back({corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
+                         static_cast<float>(corner.color.r)});
+    }
+    return corners;
+  };
+  const std::string style = "size: 40, outline: true, color: '#FFD033'";
+  WorldText& label = *Build("components: {WorldText: {text: '5', " + style + "}}").Get<WorldText>();
+  for (const char* text : {"1234567", "42", "", "987654321", "8"}) {
+    label.SetText(text);
+    WorldText& made = *Build("components: {WorldText: {text: '" + std::string(text) + "', " + style + "}}")
+                           .Get<WorldText>();
+    EXPECT_EQ(drawn(label), drawn(made)) << text;
+    EXPECT_EQ(label.Quads().size(), 2 * std::string_view(text).size()) << text;
+  }
+}
+
 }  // namespace
