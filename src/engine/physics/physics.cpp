@@ -144,17 +144,24 @@ void Physics::ReportContacts() {
   reported.swap(merged);
 }
 
+// Most nodes hear nothing of a lasting contact, so a visit that finds no component to call marks the node,
+// and the next ones pass it over.
 void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other, bool isNew) {
-  if (!side.IsInPlay()) return;
-  side.collider->node().VisitComponents([&](Component& component) {
+  if (!side.IsInPlay() || !other.IsInPlay()) return;
+  Node& node = side.collider->node();
+  if (!isNew && !node.mayHearStays) return;
+  bool called = false;
+  node.VisitComponents([&](Component& component) {
     if (!side.IsInPlay() || !other.IsInPlay()) return false;
     if (isNew) {
       Guarded([&] { component.TriggerEntered(*other.collider); });
     } else if (component.Uses(Component::kTriggerStayed)) {
+      called = true;
       Guarded([&] { component.TriggerStayed(*other.collider); });
     }
     return true;
   });
+  if (!isNew && !called) node.mayHearStays = false;
 }
 
 void Physics::ReportExit(const Contact::Side& side, const Contact::Side& other) {

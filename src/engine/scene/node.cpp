@@ -127,6 +127,7 @@ void Node::ReconcileComponents() {
 Component& Node::AddSilently(ComponentFactory factory) {
   Component& component = *components.emplace_back(factory());
   component.owner = this;
+  mayHearStays = true;
   component.factory = factory;
   return component;
 }

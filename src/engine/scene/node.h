@@ -158,6 +158,7 @@ class Node final : public Object {
 
  private:
   friend class Component;
+  friend class Physics;
   friend class Scene;
   friend class TemplateBuilder;
 
@@ -187,6 +188,9 @@ class Node final : public Object {
   bool isSceneRoot = false;
   bool persistent = false;
   bool dying = false;
+  // False once a visit of the components has found none that hears of lasting trigger contacts, until
+  // one is added: a component that ignores that hook never takes it up again.
+  bool mayHearStays = true;
   Node* parent = nullptr;
   mutable Affine toWorld;
   Vec2 localPosition{0};

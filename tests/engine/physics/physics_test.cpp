@@ -108,6 +108,17 @@ TEST_F(PhysicsTest, EachComponentHearsAContactThoughAnEarlierOneLeavesOnHearingI
   EXPECT_EQ(staying.heard, "+s");
 }
 
+TEST_F(PhysicsTest, AComponentAddedToANodeThatHeardNothingOfALastingContactHearsIt) {
+  Collider& firm = Place("f", {0.5f, 0}, false);
+  Node& node = Node::Create("t");
+  node.Add<CircleCollider>().isTrigger = true;
+  Step(3);
+  Sensor& late = node.Add<Sensor>();
+  Step(2);
+  EXPECT_EQ(late.heard, "=f=f");
+  EXPECT_EQ(Heard(firm), "+t=t=t=t=t");
+}
+
 TEST(Shape, BoxesAreTestedAsTheyAreTurned) {
   const Shape beam{.center = {0, 0}, .halfSize = {5, 0.5f}, .axis = DirectionAt(45)};
   EXPECT_TRUE(Separation(Shape::Circle({3, 3}, 0.1f), beam));
