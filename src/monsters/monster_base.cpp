@@ -9,6 +9,7 @@
 #include "data/entity_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
+#include "engine/core/prefetch.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "framework/events/game_response.h"
@@ -75,6 +76,12 @@ void MonsterBase::Frame() {
   for (const Node* child : node().Children()) child->Prefetch();
   Entity::Frame();
   mUpdate();
+}
+
+// A frame reads the monster from its start to its kind of figure and facing.
+void MonsterBase::FetchForPass() const {
+  Entity::FetchForPass();
+  PrefetchBytes(this, reinterpret_cast<const char*>(&filpX + 1) - reinterpret_cast<const char*>(this));
 }
 
 void MonsterBase::SetData(int _id) {

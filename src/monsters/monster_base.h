@@ -106,6 +106,11 @@ class MonsterBase : public Entity, public IWeaponTarget, public IGameEffFollow {
   Ref<RigPlayer> monsterRenderer;  // whichever of the two it has
   bool isSkeletonAnime = false;
   bool isAnimatorAnime = false;
+
+ private:
+  int filpX = 1;  // beside the kind of figure, since facing reads both every frame
+
+ public:
   Ref<Body> mRigidbody2D;
   Ref<CircleCollider> collider2s;
 
@@ -121,6 +126,7 @@ class MonsterBase : public Entity, public IWeaponTarget, public IGameEffFollow {
   void Created() override;
   void Deactivated() override;
   void Frame() override;
+  void FetchForPass() const override;
 
   // To the monster pool of its id.
   void ReturnToMonsterPool();
@@ -134,7 +140,6 @@ class MonsterBase : public Entity, public IWeaponTarget, public IGameEffFollow {
   void ShowBossLife(bool openHud) const;
   void OnSkeletonActionEnd();
 
-  int filpX = 1;
   float difficulty = 1;
   Tween hurtAnim;
   Tween moveTween;

@@ -32,6 +32,12 @@ void MonsterSpecies::Enabled() {
   SetViewVisible(false);
 }
 
+// Each frame also asks whether it has fallen far enough behind to jump.
+void MonsterSpecies::FetchForPass() const {
+  MonsterBase::FetchForPass();
+  __builtin_prefetch(&quadrantThresholdValueSqr);
+}
+
 void MonsterSpecies::mUpdate() {
   WhetherQuadrantTransfer();
   IsInView();

@@ -27,6 +27,7 @@ class MonsterSpecies : public MonsterBase {
  protected:
   void Created() override;
   void Enabled() override;
+  void FetchForPass() const override;
 };
 
 // The plain chaser.

@@ -3,6 +3,7 @@
 #include "engine/animation/rig.h"
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/random.h"
 #include "engine/graphics/bounds.h"
 #include "engine/time/time.h"
@@ -58,6 +59,11 @@ void RigPlayer::LateFrame() {
   for (int track = 0; track < tracksInUse; ++track) {
     if (tracks[track].clip) tracks[track].Advance(seconds, *rig);
   }
+}
+
+// Advancing the clips reads the player up to its first track, and nothing of the node.
+void RigPlayer::FetchForPass() const {
+  PrefetchBytes(this, reinterpret_cast<const char*>(&tracks[1]) - reinterpret_cast<const char*>(this));
 }
 
 Affine RigPlayer::ToWorld(float scale) const {

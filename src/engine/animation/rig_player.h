@@ -48,6 +48,7 @@ class RigPlayer : public Drawable {
 
  private:
   void LateFrame() override;
+  void FetchForPass() const override;
   Affine ToWorld(float scale) const;
 
   Ref<Rig> rig;

@@ -245,8 +245,12 @@ Rect ParticleEmitter::Bounds() const {
 
 void ParticleEmitter::FetchAhead() const {
   Drawable::FetchAhead();
-  // From the emitter's start to its first two particles: all that Draw reads of a hit spark. Only
-  // addresses are worked out here, since a read would wait on the very lines being asked for.
+  FetchForPass();
+}
+
+// From the emitter's start to its first two particles: all that Draw and LateFrame read of a hit spark.
+// Only addresses are worked out here, since a read would wait on the very lines being asked for.
+void ParticleEmitter::FetchForPass() const {
   const char* line = reinterpret_cast<const char*>(this);
   const char* last = reinterpret_cast<const char*>(particles.Inside() + 2);
   for (; line < last; line += 64) __builtin_prefetch(line);

@@ -96,6 +96,7 @@ class ParticleEmitter final : public Drawable {
   void Enabled() override;
   void Disabled() override;
   void LateFrame() override;
+  void FetchForPass() const override;
 
   template <class Visitor>
   void ForEachEmitter(Visitor visit) const;

@@ -37,6 +37,8 @@ void Component::Wake(Hook hook) {
   if (started && inPlay && tickIndex[hook] < 0) TheScene().Join(*this, hook);
 }
 
+void Component::FetchForPass() const { owner->Prefetch(); }
+
 RoutineId Component::StartRoutine(Routine routine) {
   return WorldLocal<RoutineScheduler>().Start(*this, std::move(routine));
 }

@@ -61,6 +61,10 @@ class Component : public Object {
   void Rest(Hook hook) { Ignore(hook); }
   void Wake(Hook hook);
 
+  // Starts bringing into the cache what Frame or LateFrame reads: a pass over a hook's list calls it a
+  // few components ahead, since a crowd's components lie scattered in memory. By default the node.
+  virtual void FetchForPass() const;
+
  private:
   friend class Node;
   friend class Physics;

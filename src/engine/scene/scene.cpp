@@ -86,11 +86,12 @@ void Scene::Tick(Component::Hook hook) {
 void Scene::Sweep(Component::Hook hook, bool calls) {
   std::vector<Component*>& list = ticking[hook];
   size_t kept = 0;
-  // Components and their nodes lie scattered in memory, so each is fetched a few calls ahead.
+  // Components and their nodes lie scattered in memory, so each is fetched a few calls ahead, and what
+  // its hook reads of them a few calls after that.
   constexpr size_t kAhead = 8;
   for (size_t i = 0, due = calls ? list.size() : 0; i < list.size(); ++i) {
     if (i + kAhead < due && list[i + kAhead]) __builtin_prefetch(list[i + kAhead]);
-    if (i + kAhead / 2 < due && list[i + kAhead / 2]) list[i + kAhead / 2]->node().Prefetch();
+    if (i + kAhead / 2 < due && list[i + kAhead / 2]) list[i + kAhead / 2]->FetchForPass();
     if (i < due && list[i] && list[i]->Uses(hook)) Guarded([&] { Call(*list[i], hook); });
     Component* component = std::exchange(list[i], nullptr);
     if (!component) {
