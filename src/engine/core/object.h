@@ -16,6 +16,8 @@ class Lifeline {
 
   bool IsAlive() const { return generations[slot] == generation; }
   bool IsSet() const { return slot != 0; }
+  // Fetches into the cache what IsAlive reads: for walks through many scattered objects, a few steps ahead.
+  void Prefetch() const { __builtin_prefetch(&generations[slot]); }
   Object* Get() const { return IsAlive() ? objects[slot] : nullptr; }
   bool operator==(const Lifeline&) const = default;
 

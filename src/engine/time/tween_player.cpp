@@ -39,7 +39,7 @@ void TweenRecord::Seek(float time) {
   }
   begun = true;
   Show(backwards ? seconds - timeInLoop : timeInLoop);
-  if (IsGone() || !target.IsAlive() || rewinds != rewindsBefore) return;
+  if (rewinds != rewindsBefore || !target.IsAlive()) return;
 
   finished = atEnd;
   if (!atEnd) return;
@@ -66,7 +66,7 @@ void TweenRecord::Show(float timeInLoop) {
     if (!IsPast(part, timeInLoop)) __builtin_prefetch(part.record);
   }
   const uint16_t rewindsBefore = rewinds;
-  for (size_t i = 0; i < parts.size() && !IsGone() && rewinds == rewindsBefore; ++i) {
+  for (size_t i = 0; i < parts.size() && rewinds == rewindsBefore; ++i) {
     // Parts are in order of delay, and a Seek before a part's delay or past its finish does nothing.
     if (!IsDue(parts[i], timeInLoop)) break;
     if (IsPast(parts[i], timeInLoop)) continue;
@@ -75,7 +75,7 @@ void TweenRecord::Show(float timeInLoop) {
     // A callback may have added a part before this one.
     if (i < parts.size() && parts[i].record == &part) parts[i].finishedAt = FinishedAt(part);
   }
-  if (!IsGone() && rewinds == rewindsBefore) NoteQuiet(timeInLoop);
+  if (rewinds == rewindsBefore) NoteQuiet(timeInLoop);
 }
 
 // Read from the parts as the callbacks left them; what changes them later forgets it.
@@ -202,6 +202,7 @@ void TweenPlayer::Play(TweenRecord& tween) {
 void TweenPlayer::Discard(TweenRecord& tween) {
   if (tween.IsGone()) return;
   tween.Expire();
+  ++tween.rewinds;
   tween.playing = false;
   discarded.push_back(&tween);
   for (const TweenRecord::Part& part : tween.parts) Discard(*part.record);
@@ -225,13 +226,14 @@ void TweenPlayer::DiscardOrphans() {
 
 void TweenPlayer::Advance() {
   // Records lie scattered in memory, so each is fetched a few steps ahead of its turn, its first two lines
-  // (those a sequence reads), and the list of a sequence's parts half as far ahead, once the record is in,
-  // unless the sequence rests between its parts.
+  // (those a sequence reads), and half as far ahead, once the record is in, the life of its target and,
+  // unless the sequence rests between its parts, the list of its parts.
   constexpr size_t kAhead = 8;
   for (size_t i = 0, count = playing.size(); i < count; ++i) {
     if (i + kAhead < count) PrefetchLines(playing[i + kAhead], 2);
     if (i + kAhead / 2 < count) {
       const TweenRecord& soon = *playing[i + kAhead / 2];
+      soon.target.Prefetch();
       if (!soon.IsQuietAt(soon.elapsed)) __builtin_prefetch(soon.parts.data());
     }
     TweenRecord* tween = playing[i];

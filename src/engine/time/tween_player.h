@@ -40,7 +40,9 @@ struct TweenState {
   int loops = 1;
   Ease ease = Ease::OutQuad;
   int shownLoop = 0;
-  uint16_t rewinds = 0;  // lets a step notice that one of its callbacks rewound it
+  // Counts rewinds and discards, so that a step notices that one of its callbacks rewound or discarded the
+  // record without looking up the record's life.
+  uint16_t rewinds = 0;
   Loop loopKind = Loop::Restart;
   TweenDrive drive = TweenDrive::None;
   bool realTime = false;

@@ -143,6 +143,18 @@ TEST_F(TweenTest, ACallbackMayRestartOrDiscardItsOwnTween) {
   EXPECT_EQ(X(), 7);
 }
 
+TEST_F(TweenTest, APartThatDiscardsItsSequenceEndsTheStepThere) {
+  Tween sequence = Tween::Sequence(node);
+  sequence.Then(TweenScale(node, Vec2(2), 0.5f).OnComplete([&] { sequence.Discard(); }))
+      .With(MoveTo(10, 0.5f))
+      .OnComplete(count);
+  RunFor(1);
+  EXPECT_FALSE(sequence);
+  EXPECT_GT(X(), 8);
+  EXPECT_LT(X(), 10);
+  EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TweenTest, OutlivesDeactivationAndEndsQuietlyWithItsTarget) {
   const Tween playing = MoveTo(10).OnComplete(count);
   MoveTo(5).Keep().Pause();
