@@ -34,7 +34,12 @@ void Component::SetEnabled(bool value) {
 void Component::Wake(Hook hook) {
   if (Uses(hook)) return;
   ignoredHooks &= ~(1 << hook);
-  if (started && inPlay && tickIndex[hook] < 0) TheScene().Join(*this, hook);
+  if (hook >= kTickHooks) {
+    // The physics passes over a node once none of its components listens to lasting contacts.
+    if (owner) owner->mayHearStays = true;
+  } else if (started && inPlay && tickIndex[hook] < 0) {
+    TheScene().Join(*this, hook);
+  }
 }
 
 void Component::FetchForPass() const { owner->Prefetch(); }

@@ -55,9 +55,9 @@ class Component : public Object {
   enum Hook : uint8_t { kFrame, kLateFrame, kGui, kTriggerStayed };
   static constexpr int kTickHooks = 3;
 
-  // For one of the tick hooks that has nothing to do for a while, such as a pooled effect's once it is
-  // over: a resting component is not called, even while disabled and enabled again, and waking puts
-  // it at the end of the hook's list.
+  // For a hook that has nothing to do for a while, such as a pooled effect's frame once it is over: a
+  // resting component is not called, even while disabled and enabled again, and waking puts it at the
+  // end of a tick hook's list.
   void Rest(Hook hook) { Ignore(hook); }
   void Wake(Hook hook);
 

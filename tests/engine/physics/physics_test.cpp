@@ -16,6 +16,9 @@ class Sensor : public Component {
   std::function<void(Collider&)> onEnter;
   std::function<void(Collider&)> onExit;
 
+  void RestStays() { Rest(kTriggerStayed); }
+  void WakeStays() { Wake(kTriggerStayed); }
+
  private:
   void TriggerEntered(Collider& other) override {
     heard += "+" + other.node().name;
@@ -117,6 +120,18 @@ TEST_F(PhysicsTest, AComponentAddedToANodeThatHeardNothingOfALastingContactHears
   Step(2);
   EXPECT_EQ(late.heard, "=f=f");
   EXPECT_EQ(Heard(firm), "+t=t=t=t=t");
+}
+
+TEST_F(PhysicsTest, AComponentThatWakesItsStayHookHearsLastingContactsAgain) {
+  Place("f", {0.5f, 0}, false);
+  Node& node = Node::Create("t");
+  Sensor& sensor = node.Add<Sensor>();
+  node.Add<CircleCollider>().isTrigger = true;
+  sensor.RestStays();
+  Step(3);
+  sensor.WakeStays();
+  Step(2);
+  EXPECT_EQ(sensor.heard, "+f=f=f");
 }
 
 TEST(Shape, BoxesAreTestedAsTheyAreTurned) {
