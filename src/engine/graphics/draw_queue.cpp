@@ -30,9 +30,12 @@ void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
     SortingLayer layer = unit.sortingLayer;
     if (layer == SortingLayer{} && drawable.looseGroup) layer = drawable.looseGroup->sortingLayer;
     const uint32_t nearness = layers.IsSortedByY(layer) ? Nearness(unit.node().Position().y) : 0;
-    items.push_back({Rank(layer, unit.sortingOrder) << 32 | nearness,
-                     uint64_t{unit.serial} << 32 | Rank(drawable.sortingLayer, drawable.sortingOrder),
-                     drawable.serial, &drawable});
+    const auto parts = static_cast<uint16_t>(std::clamp(drawable.PartCount(), 1, UINT16_MAX));
+    for (uint16_t part = 0; part < parts; ++part) {
+      items.push_back({Rank(layer, unit.sortingOrder) << 32 | nearness,
+                       uint64_t{unit.serial} << 32 | Rank(drawable.sortingLayer, drawable.sortingOrder),
+                       drawable.serial, part, parts, &drawable});
+    }
   };
   drawable.holdingGroup ? add(*drawable.holdingGroup) : add(drawable);
   // What such a Draw reads must be ready before it may run on another thread.
@@ -60,7 +63,8 @@ void DrawQueue::Flush(DrawList& list, WorkCrew* crew) {
 
 bool DrawQueue::Precedes::operator()(const Item& a, const Item& b) const {
   if (a.place != b.place) return a.place < b.place;
-  return a.tie != b.tie ? a.tie < b.tie : a.serial < b.serial;
+  if (a.tie != b.tie) return a.tie < b.tie;
+  return a.serial != b.serial ? a.serial < b.serial : a.part < b.part;
 }
 
 size_t DrawQueue::PieceStart(size_t piece) const { return items.size() * piece / pieces.size(); }
@@ -87,16 +91,32 @@ void DrawQueue::SortInPieces(WorkCrew& crew) {
   }
 }
 
+void DrawQueue::ShareOutDrawing() {
+  const auto weight = [](const Item& item) { return item.parts > 1 ? item.drawable->PartWeight() : 1; };
+  size_t total = 0;
+  for (const Item& item : items) total += static_cast<size_t>(weight(item));
+  drawStarts.assign(1, 0);
+  size_t sofar = 0;
+  for (size_t i = 0; i < items.size() && drawStarts.size() < pieces.size(); ++i) {
+    sofar += static_cast<size_t>(weight(items[i]));
+    while (drawStarts.size() < pieces.size() && sofar * pieces.size() >= total * drawStarts.size()) {
+      drawStarts.push_back(i + 1);
+    }
+  }
+  drawStarts.resize(pieces.size() + 1, items.size());
+}
+
 // The first piece goes straight into the list; the others into lists of their own, which join it in
 // order. One that would have come out otherwise, had it followed the one before, is drawn here again.
 void DrawQueue::DrawInPieces(DrawList& list, WorkCrew& crew) {
+  ShareOutDrawing();
   for (size_t piece = 1; piece < pieces.size(); ++piece) pieces[piece].list.BeginPiece(list);
   const int pieceCount = static_cast<int>(pieces.size());
   crew.ForEach(pieceCount, [&](int part) {
     const auto piece = static_cast<size_t>(part);
     Piece& into = pieces[piece];
     into.failures.clear();
-    DrawItems(piece == 0 ? list : into.list, PieceStart(piece), PieceStart(piece + 1), &into.failures);
+    DrawItems(piece == 0 ? list : into.list, drawStarts[piece], drawStarts[piece + 1], &into.failures);
   });
 
   // The batches join here, in order; the vertices, which are most of the bytes, are copied on all threads.
@@ -108,7 +128,7 @@ void DrawQueue::DrawInPieces(DrawList& list, WorkCrew& crew) {
         Guarded([&] { std::rethrow_exception(failure); });
       }
     } else {
-      DrawItems(list, PieceStart(piece), PieceStart(piece + 1), nullptr);
+      DrawItems(list, drawStarts[piece], drawStarts[piece + 1], nullptr);
     }
   }
   crew.ForEach(pieceCount, [&](int part) {
@@ -126,7 +146,8 @@ void DrawQueue::DrawItems(DrawList& list, size_t begin, size_t end,
     if (i + kAhead < end) __builtin_prefetch(items[i + kAhead].drawable);
     if (i + kAhead / 2 < end) items[i + kAhead / 2].drawable->FetchAhead();
     try {
-      items[i].drawable->Draw(list);
+      const Item& item = items[i];
+      item.parts > 1 ? item.drawable->DrawPart(list, item.part) : item.drawable->Draw(list);
     } catch (...) {
       failures ? failures->push_back(std::current_exception()) : ReportCaughtException();
     }

@@ -30,6 +30,8 @@ class DrawQueue {
     uint64_t place;   // the unit's layer, order and height
     uint64_t tie;     // the unit's serial, then the member's own layer and order
     uint32_t serial;  // the member's, kept here so that sorting need not reach the drawable
+    uint16_t part;    // of those that the drawable comes in
+    uint16_t parts;
     Drawable* drawable;
   };
 
@@ -49,12 +51,15 @@ class DrawQueue {
   void Flush(DrawList& list, WorkCrew* crew);
   size_t PieceStart(size_t piece) const;
   void SortInPieces(WorkCrew& crew);
+  // Where each piece of drawing starts, so that the pieces weigh about the same.
+  void ShareOutDrawing();
   void DrawInPieces(DrawList& list, WorkCrew& crew);
   // Without `failures`, a drawable's exception is reported at once.
   void DrawItems(DrawList& list, size_t begin, size_t end, std::vector<std::exception_ptr>* failures);
 
   std::vector<Item> items;
-  std::vector<Item> merged;      // room for sorting in pieces
-  bool drawsOnAnyThread = true;  // every drawable in the queue does
-  std::vector<Piece> pieces;     // one for each thread of the crew, kept for their memory
+  std::vector<Item> merged;        // room for sorting in pieces
+  bool drawsOnAnyThread = true;    // every drawable in the queue does
+  std::vector<Piece> pieces;       // one for each thread of the crew, kept for their memory
+  std::vector<size_t> drawStarts;  // of each piece, and the end
 };

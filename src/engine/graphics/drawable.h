@@ -25,6 +25,13 @@ class Drawable : public Component {
   // a crowd's drawables and their nodes lie scattered in memory.
   virtual void FetchAhead() const;
 
+  // Most drawables come whole. One with a great deal to draw may come in parts, drawn one after the
+  // other by DrawPart and perhaps on different threads, each as much work as `PartWeight` ordinary
+  // drawables, so that the threads get even shares. Neither count may change between culling and drawing.
+  virtual int PartCount() const { return 1; }
+  virtual int PartWeight() const { return 1; }
+  virtual void DrawPart(DrawList& list, int /*part*/) { Draw(list); }
+
   SortingLayer sortingLayer;
   int sortingOrder = 0;    // -32768 to 32767
   Ref<Material> material;  // none is the default shader

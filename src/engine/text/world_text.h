@@ -27,6 +27,11 @@ class WorldText : public Drawable {
 
   // The glyphs as last set, around the node's origin, y up, back to front.
   std::span<const GlyphQuad> Quads() const;
+  // From the node's origin to the farthest glyph, in any direction, in the node's units.
+  Vec2 Reach() const {
+    SetIfStale();
+    return reach;
+  }
 
   Rect Bounds() const override;
   void Draw(DrawList& list) override;

@@ -1,18 +1,10 @@
 #include "screens/run/message_hurt_value.h"
 
-#include "battle/pools/object_pool_controller.h"
 #include "engine/engine.h"
 #include "engine/text/world_text.h"
+#include "screens/run/floating_numbers.h"
 
 REGISTER_COMPONENT(Message_HurtValue);
-
-namespace {
-
-constexpr float kHopSeconds = 0.1f;  // each way
-constexpr float kHopScale = 1.05f;
-constexpr float kFadesAt = 0.55f;
-
-}  // namespace
 
 void Message_HurtValue::Describe(Fields& fields) {
   fields("text", text);
@@ -24,32 +16,34 @@ void Message_HurtValue::Describe(Fields& fields) {
   fields("scaleValue", scaleValue);
 }
 
+// The text keeps the glyphs and looks; the layer draws them.
 void Message_HurtValue::Created() {
-  Node& label = text->node();
-  // The fade belongs to the text, which its steps then reach directly.
-  WorldText& shown = *text;
-  const float restY = label.LocalPosition().y;
-  hurtValueSeq =
-      Tween::Sequence(*this)
-          .Then(TweenLocalY(label, restY + moveValue, kHopSeconds).From(restY))
-          .With(TweenScale(label, Vec2(kHopScale), kHopSeconds).From(Vec2(1)))
-          .Then(TweenLocalY(label, restY - moveValue, kHopSeconds))
-          .With(TweenScale(label, Vec2(1), kHopSeconds))
-          .At(kFadesAt, TweenFloat(shown, 1, 0, timeToFade, [&shown](float a) { shown.SetAlpha(a); }))
-          .With(TweenScale(label, Vec2(scaleValue), timeToFade))
-          .OnComplete([this] { ObjectPoolController::Instance()->RecycleMessage_HurtValue(*this); })
-          .Keep()
-          .Pause();
+  hurtValueSeq = HurtValueSequence(text->node().LocalPosition().y, moveValue, scaleValue, timeToFade);
+  text->SetEnabled(false);
+}
+
+void Message_HurtValue::Enabled() {
+  if (layer) layer->SetHidden(*this, false);
+}
+
+void Message_HurtValue::Disabled() {
+  if (layer) layer->SetHidden(*this, true);
+}
+
+void Message_HurtValue::Destroyed() {
+  if (layer) layer->Forget(*this);
 }
 
 void Message_HurtValue::SetData(std::string_view v, bool isCritical) {
-  SetData(v, isCritical ? criticalColor : normalColor);
-  if (isCritical) node().SetLocalScale(criticalScale);
+  Show(v, isCritical ? criticalColor : normalColor, isCritical ? criticalScale : 1);
 }
 
-void Message_HurtValue::SetData(std::string_view v, Color c) {
+void Message_HurtValue::SetData(std::string_view v, Color c) { Show(v, c, 1); }
+
+void Message_HurtValue::Show(std::string_view v, Color c, float scale) {
   text->SetColor(c.WithAlpha(1));
   text->SetText(v);
-  node().SetLocalScale(1);
-  hurtValueSeq.Restart();
+  node().SetLocalScale(scale);
+  if (!layer) layer = &FloatingNumbers::Of(node().Parent() ? *node().Parent() : node(), *text);
+  layer->Show(*this);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "engine/time/tween.h"
+#include "screens/run/hurt_value_sequence.h"
 
+class FloatingNumbers;
 class WorldText;
 
-// A pooled label in the battle's world: it hops, lingers, fades and returns itself to the pool.
+// A pooled label in the battle's world: it hops, lingers, fades and returns itself to the pool. Its
+// parent's FloatingNumbers draws it and plays its sequence.
 class Message_HurtValue final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -17,7 +21,13 @@ class Message_HurtValue final : public Component {
   void SetData(std::string_view v, Color c);
 
  private:
+  friend class FloatingNumbers;
+
   void Created() override;
+  void Enabled() override;
+  void Disabled() override;
+  void Destroyed() override;
+  void Show(std::string_view v, Color c, float scale);
 
   Ref<WorldText> text;
   Color normalColor;
@@ -26,5 +36,8 @@ class Message_HurtValue final : public Component {
   float timeToFade = 0.5f;
   float moveValue = 0;   // the height of the hop
   float scaleValue = 1;  // reached as it fades
-  Tween hurtValueSeq;
+  HurtValueSequence hurtValueSeq;
+
+  Ref<FloatingNumbers> layer;
+  uint64_t ticket = 0;  // of its showing in the layer, 0 while it shows nothing
 };

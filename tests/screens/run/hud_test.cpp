@@ -2,6 +2,8 @@
 #include "battle/player/player_controller.h"
 #include "battle/run/battle_controller.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "engine/text/glyph_drawing.h"
 #include "engine/text/world_text.h"
 #include "engine/widgets/widgets.h"
 #include "framework/events/event_dispatcher.h"
@@ -38,6 +40,21 @@ class HudTest : public RunWindowsTest {
       if (label->node().IsActive()) labels.push_back(label->node().GetBelow<WorldText>());
     }
     return labels;
+  }
+
+  // The alpha of each corner of text that the scene's camera draws within a unit of that point.
+  static std::vector<uint8_t> TextAlphasNear(Vec2 point) {
+    const DrawList& list = TheRenderer().BuildDrawList();
+    const DrawList::Pass& scene = list.passes().front();
+    EXPECT_TRUE(scene.view.Contains(point));
+    std::vector<uint8_t> alphas;
+    for (const DrawList::Batch& batch : list.batches().subspan(scene.firstBatch, scene.batchCount)) {
+      if (batch.state.material != &GlyphMaterial()) continue;
+      for (const Vertex& corner : list.vertices().subspan(4 * batch.firstQuad, 4 * batch.quadCount)) {
+        if (Length(corner.position - point) < 1) alphas.push_back(corner.color.a);
+      }
+    }
+    return alphas;
   }
 };
 
@@ -128,6 +145,34 @@ TEST_F(HudTest, AFloatingNumberWaitsOutAPauseAndIsReusedAfresh) {
     RunFor(1);
     EXPECT_THAT(FloatingLabels(), testing::IsEmpty());
   }
+}
+
+TEST_F(HudTest, AFloatingNumberIsDrawnWhereItIsShownFadesAndGoesBackToItsPool) {
+  const Vec2 place = Hero().ePosition + Vec2(2, 1);
+  const Vec2 text = place + Vec2(0, 1.4f);  // where the label's text rests
+  EXPECT_THAT(TextAlphasNear(text), testing::IsEmpty());
+  EventDispatcher::Instance()->TriggerEvent(EventNameDataBase::Panel_Message_ShowHurtValue_Custom, 57.0f,
+                                            place, kWhite);
+  // Two digits, each an outline and a fill.
+  EXPECT_THAT(TextAlphasNear(text), testing::AllOf(testing::SizeIs(16), testing::Each(255)));
+
+  RunFor(0.6f);
+  EXPECT_THAT(TextAlphasNear(text), testing::AllOf(testing::SizeIs(16), testing::Each(testing::Lt(255))));
+  EXPECT_EQ(FloatingLabels().size(), 1u);
+  RunFor(0.15f);
+  EXPECT_THAT(FloatingLabels(), testing::IsEmpty());
+  EXPECT_THAT(TextAlphasNear(text), testing::IsEmpty());
+}
+
+TEST_F(HudTest, NumbersShownAtOnePlaceAreSeparateLabels) {
+  RunFor(1);
+  const Vec2 place = Hero().ePosition + Vec2(2, 1);
+  for (int i = 0; i < 2; ++i) {
+    EventDispatcher::Instance()->TriggerEvent(EventNameDataBase::Panel_Message_ShowHurtValue, 3.0f, place,
+                                              false);
+  }
+  EXPECT_EQ(FloatingLabels().size(), 2u);
+  EXPECT_THAT(TextAlphasNear(place + Vec2(0, 1.4f)), testing::SizeIs(2 * 8)) << "one digit each, outlined";
 }
 
 }  // namespace
