@@ -7,11 +7,11 @@
 
 namespace {
 
-// Draws what the plain sprites do not: a clipped quad, a quad in whatever state the list has, or one that
-// fails after drawing.
+// Draws what the plain sprites do not: a clipped quad, a quad in whatever state the list has, one that
+// fails after drawing, or a heavy drawable whose parts are a quad each, climbing.
 class Probe final : public Drawable {
  public:
-  enum class Mode { Clipped, Stateless, Failing };
+  enum class Mode { Clipped, Stateless, Failing, Parted };
 
   Probe() { drawsOnAnyThread = true; }
 
@@ -22,6 +22,16 @@ class Probe final : public Drawable {
     }
     list.AddRect(Rect::Around(node().Position(), Vec2(0.5f)), {}, {}, Premultiply(kWhite));
     if (mode == Mode::Failing) throw std::runtime_error(fmt::format("probe {} failed", node().Position().x));
+    if (mode == Mode::Parted) {
+      for (int part = 1; part < PartCount(); ++part) DrawPart(list, part);
+    }
+  }
+
+  int PartCount() const override { return mode == Mode::Parted ? 5 : 1; }
+  int PartWeight() const override { return 300; }
+  void DrawPart(DrawList& list, int part) override {
+    list.AddRect(Rect::Around(node().Position() + Vec2(0, static_cast<float>(part)), Vec2(0.5f)), {}, {},
+                 Premultiply(kWhite));
   }
 
   Mode mode = Mode::Clipped;
@@ -55,6 +65,7 @@ class DrawQueueTest : public GraphicsTest {
         Probe& probe = node.Add<Probe>();
         probe.mode = kind == "clipped"     ? Probe::Mode::Clipped
                      : kind == "stateless" ? Probe::Mode::Stateless
+                     : kind == "parted"    ? Probe::Mode::Parted
                                            : Probe::Mode::Failing;
         expectedExceptions += probe.mode == Probe::Mode::Failing ? 2 : 0;  // drawn twice
         drawable = &probe;
@@ -98,6 +109,8 @@ const Arrangement kArrangements[] = {
                                "clipped",       "stateless",    "failing"};
        return kKinds[random.Int(0, 7)];
      }},
+    {"sprites and a few drawables in heavy parts",
+     [](int index, RandomSource&) -> std::string { return index % 700 == 3 ? "parted" : "Atlas/A/flag"; }},
 };
 
 TEST_F(DrawQueueTest, PiecesDrawnOnOtherThreadsMakeTheSameList) {
