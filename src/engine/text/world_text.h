@@ -22,6 +22,7 @@ class WorldText : public Drawable {
   void SetText(std::string_view value);
 
   void SetColor(Color color);
+  const TextStyle& Style() const { return style; }
   float Alpha() const { return style.color.a; }
   void SetAlpha(float alpha) { style.color.a = alpha; }
 

@@ -23,21 +23,34 @@ void FloatingNumbers::Show(Message_HurtValue& label) {
   Forget(label);
   const WorldText& text = *label.text;
   const Node& textNode = text.node();
-  const std::span<const GlyphQuad> glyphs = text.Quads();
+  const Glyphs& glyphs = GlyphsOf(text);
   const double now = Time::Now();
+  const double endsAt = now + label.hurtValueSeq.Length() - Time::kTolerance;
+  endInOrder &= first == shown.size() || endsAt >= shown.back().endsAt;
   shown.push_back({.label = &label,
                    .labelToWorld = label.node().ToWorld(),
                    .textRight = DirectionAt(textNode.LocalRotation()),
                    .textX = textNode.LocalPosition().x,
                    .sequence = label.hurtValueSeq,
                    .shownAt = now,
-                   .endsAt = now + label.hurtValueSeq.Length() - Time::kTolerance,
-                   .reach = text.Reach(),
+                   .endsAt = endsAt,
+                   .reach = glyphs.reach,
                    .firstQuad = static_cast<uint32_t>(quads.size()),
-                   .quadCount = static_cast<uint32_t>(glyphs.size()),
+                   .quadCount = static_cast<uint32_t>(glyphs.quads.size()),
                    .hidden = !label.IsInPlay()});
-  quads.insert(quads.end(), glyphs.begin(), glyphs.end());
+  quads.insert(quads.end(), glyphs.quads.begin(), glyphs.quads.end());
   label.ticket = ticketOfFront + shown.size() - 1;
+}
+
+const FloatingNumbers::Glyphs& FloatingNumbers::GlyphsOf(const WorldText& text) {
+  const Color color = text.Style().color;
+  auto sameColor = std::ranges::find(laidOut, color, &std::pair<Color, GlyphsByText>::first);
+  if (sameColor == laidOut.end()) sameColor = laidOut.insert(laidOut.end(), {color, {}});
+  GlyphsByText& texts = sameColor->second;
+  if (const auto found = texts.find(text.Text()); found != texts.end()) return found->second;
+  if (texts.size() >= kTextsKept) texts.clear();
+  const std::span<const GlyphQuad> quads = text.Quads();
+  return texts.try_emplace(text.Text(), Glyphs{{quads.begin(), quads.end()}, text.Reach()}).first->second;
 }
 
 FloatingNumbers::Shown* FloatingNumbers::Find(const Message_HurtValue& label) {
@@ -60,17 +73,20 @@ int FloatingNumbers::ShownCount() const {
                                                 shown.end(), [](const Shown& entry) { return entry.label; }));
 }
 
-// Ends the sequences that are over, in the order they were shown, as their tweens would.
+// Ends the sequences that are over, in the order they were shown. While they end in that order, those
+// after the first that goes on need no look.
 void FloatingNumbers::Frame() {
   const double now = Time::Now();
   ObjectPoolController& pools = *ObjectPoolController::Instance();
   for (size_t i = first; i < shown.size(); ++i) {
     Message_HurtValue* label = shown[i].label;
+    if (label && now < shown[i].endsAt && endInOrder) break;
     if (!label || now < shown[i].endsAt) continue;
     Forget(*label);
     pools.RecycleMessage_HurtValue(*label);
   }
   DropForgotten();
+  if (first == shown.size()) endInOrder = true;
 }
 
 // Once half the list waits to be dropped, the rest moves to the front, glyphs and all.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/drawable.h"
@@ -8,6 +11,7 @@
 #include "screens/run/hurt_value_sequence.h"
 
 class Message_HurtValue;
+class WorldText;
 
 // Draws the floating labels of one pool as a single drawable. A large crowd keeps thousands of numbers in
 // the air; as a drawable, a transform and a sequence of tweens each, they cost more than the crowd they
@@ -55,9 +59,23 @@ class FloatingNumbers final : public Drawable {
 
   static constexpr int kLabelsInPart = 256;
 
+  // A text as the labels lay it out: they are copies of one template, so the same text in the same
+  // colour always comes out the same, and a crowd's damage numbers are mostly the same few.
+  struct Glyphs {
+    std::vector<GlyphQuad> quads;
+    Vec2 reach;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  using GlyphsByText = std::unordered_map<std::string, Glyphs, TextHash, std::equal_to<>>;
+  static constexpr size_t kTextsKept = 1024;  // in each colour
+
   void Frame() override;
   void DrawLabels(DrawList& list, size_t begin, size_t end) const;
   Shown* Find(const Message_HurtValue& label);
+  const Glyphs& GlyphsOf(const WorldText& text);
   void DropForgotten();
 
   // Oldest first; those before `first` are forgotten and wait to be dropped, with their glyphs.
@@ -65,4 +83,7 @@ class FloatingNumbers final : public Drawable {
   std::vector<GlyphQuad> quads;
   size_t first = 0;
   uint64_t ticketOfFront = 1;  // the ticket of shown[0]; tickets count every showing
+  // Whether the sequences end in the order they began, as they do when they all last alike.
+  bool endInOrder = true;
+  std::vector<std::pair<Color, GlyphsByText>> laidOut;
 };
