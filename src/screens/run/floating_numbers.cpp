@@ -45,7 +45,10 @@ void FloatingNumbers::Show(Message_HurtValue& label) {
 const FloatingNumbers::Glyphs& FloatingNumbers::GlyphsOf(const WorldText& text) {
   const Color color = text.Style().color;
   auto sameColor = std::ranges::find(laidOut, color, &std::pair<Color, GlyphsByText>::first);
-  if (sameColor == laidOut.end()) sameColor = laidOut.insert(laidOut.end(), {color, {}});
+  if (sameColor == laidOut.end()) {
+    if (laidOut.size() >= kColorsKept) laidOut.clear();
+    sameColor = laidOut.insert(laidOut.end(), {color, {}});
+  }
   GlyphsByText& texts = sameColor->second;
   if (const auto found = texts.find(text.Text()); found != texts.end()) return found->second;
   if (texts.size() >= kTextsKept) texts.clear();

@@ -70,6 +70,7 @@ class FloatingNumbers final : public Drawable {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
   using GlyphsByText = std::unordered_map<std::string, Glyphs, TextHash, std::equal_to<>>;
+  static constexpr size_t kColorsKept = 16;
   static constexpr size_t kTextsKept = 1024;  // in each colour
 
   void Frame() override;
