@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include "battle/pools/object_pool_controller.h"
 #include "engine/engine.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/text/glyph_drawing.h"
@@ -80,13 +79,12 @@ int FloatingNumbers::ShownCount() const {
 // after the first that goes on need no look.
 void FloatingNumbers::Frame() {
   const double now = Time::Now();
-  ObjectPoolController& pools = *ObjectPoolController::Instance();
   for (size_t i = first; i < shown.size(); ++i) {
     Message_HurtValue* label = shown[i].label;
     if (label && now < shown[i].endsAt && endInOrder) break;
     if (!label || now < shown[i].endsAt) continue;
     Forget(*label);
-    pools.RecycleMessage_HurtValue(*label);
+    label->SequenceEnded();
   }
   DropForgotten();
   if (first == shown.size()) endInOrder = true;

@@ -1,5 +1,6 @@
 #include "screens/run/message_hurt_value.h"
 
+#include "battle/pools/object_pool_controller.h"
 #include "engine/engine.h"
 #include "engine/text/world_text.h"
 #include "screens/run/floating_numbers.h"
@@ -47,3 +48,5 @@ void Message_HurtValue::Show(std::string_view v, Color c, float scale) {
   if (!layer) layer = &FloatingNumbers::Of(node().Parent() ? *node().Parent() : node(), *text);
   layer->Show(*this);
 }
+
+void Message_HurtValue::SequenceEnded() { ObjectPoolController::Instance()->RecycleMessage_HurtValue(*this); }

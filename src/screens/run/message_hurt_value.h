@@ -28,6 +28,8 @@ class Message_HurtValue final : public Component {
   void Disabled() override;
   void Destroyed() override;
   void Show(std::string_view v, Color c, float scale);
+  // Back into the pool.
+  void SequenceEnded();
 
   Ref<WorldText> text;
   Color normalColor;
