@@ -30,7 +30,8 @@ void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
     SortingLayer layer = unit.sortingLayer;
     if (layer == SortingLayer{} && drawable.looseGroup) layer = drawable.looseGroup->sortingLayer;
     const uint32_t nearness = layers.IsSortedByY(layer) ? Nearness(unit.node().Position().y) : 0;
-    const auto parts = static_cast<uint16_t>(std::clamp(drawable.PartCount(), 1, UINT16_MAX));
+    const int count = drawable.comesInParts ? drawable.PartCount() : 1;
+    const auto parts = static_cast<uint16_t>(std::clamp(count, 1, UINT16_MAX));
     for (uint16_t part = 0; part < parts; ++part) {
       items.push_back({Rank(layer, unit.sortingOrder) << 32 | nearness,
                        uint64_t{unit.serial} << 32 | Rank(drawable.sortingLayer, drawable.sortingOrder),

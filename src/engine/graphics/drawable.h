@@ -25,9 +25,10 @@ class Drawable : public Component {
   // a crowd's drawables and their nodes lie scattered in memory.
   virtual void FetchAhead() const;
 
-  // Most drawables come whole. One with a great deal to draw may come in parts, drawn one after the
-  // other by DrawPart and perhaps on different threads, each as much work as `PartWeight` ordinary
-  // drawables, so that the threads get even shares. Neither count may change between culling and drawing.
+  // Most drawables come whole. One with a great deal to draw may come in parts (it sets `comesInParts`),
+  // drawn one after the other by DrawPart and perhaps on different threads, each as much work as
+  // `PartWeight` ordinary drawables, so that the threads get even shares. Neither count may change
+  // between culling and drawing.
   virtual int PartCount() const { return 1; }
   virtual int PartWeight() const { return 1; }
   virtual void DrawPart(DrawList& list, int /*part*/) { Draw(list); }
@@ -50,6 +51,7 @@ class Drawable : public Component {
   // once it has been culled (the queue refreshes its node's transform). A long queue of such drawables
   // is drawn in pieces on several threads.
   bool drawsOnAnyThread = false;
+  bool comesInParts = false;
 
  private:
   friend class DrawQueue;

@@ -21,7 +21,10 @@ class WorldText;
 // shown later are drawn over those shown before.
 class FloatingNumbers final : public Drawable {
  public:
-  FloatingNumbers() { drawsOnAnyThread = true; }
+  FloatingNumbers() {
+    drawsOnAnyThread = true;
+    comesInParts = true;
+  }
 
   // The layer of the labels below that node, made on first use with the looks of the label's text.
   static FloatingNumbers& Of(Node& parent, const Drawable& looks);

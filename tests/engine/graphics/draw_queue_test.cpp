@@ -13,7 +13,10 @@ class Probe final : public Drawable {
  public:
   enum class Mode { Clipped, Stateless, Failing, Parted };
 
-  Probe() { drawsOnAnyThread = true; }
+  Probe() {
+    drawsOnAnyThread = true;
+    comesInParts = true;
+  }
 
   void Draw(DrawList& list) override {
     if (mode == Mode::Clipped) {
