@@ -9,10 +9,7 @@ REGISTER_COMPONENT(ParticleEmitter);
 
 namespace {
 
-template <class T>
-int PickIndex(const std::vector<T>& list) {
-  return CosmeticRandom().Int(0, static_cast<int>(list.size()));
-}
+int PickIndex(size_t count) { return CosmeticRandom().Int(0, static_cast<int>(count)); }
 
 float Signed() { return CosmeticRandom().Float(-1, 1); }
 
@@ -31,6 +28,18 @@ void ParticleEmitter::ParticleList::Reserve(size_t count) {
 void ParticleEmitter::ParticleList::Add(const Particle& particle) {
   if (size == capacity) Reserve(2 * capacity);
   Items()[size++] = particle;
+}
+
+void SpriteList::Read(const Value& value) {
+  std::vector<Ref<Sprite>> read;
+  ReadValue(read, value);
+  std::erase_if(read, [](const Ref<Sprite>& sprite) { return !sprite; });
+  sprites = read.empty() ? nullptr : std::make_shared<const std::vector<Ref<Sprite>>>(std::move(read));
+}
+
+const std::vector<Ref<Sprite>>& SpriteList::All() const {
+  static const std::vector<Ref<Sprite>> kNone;
+  return sprites ? *sprites : kNone;
 }
 
 void Spread::Read(const Value& value) {
@@ -125,12 +134,11 @@ bool ParticleEmitter::IsAlive() const {
 }
 
 void ParticleEmitter::Created() {
-  std::erase_if(sprites, [](const Ref<Sprite>& sprite) { return !sprite; });
   const float bursts = looping && duration > 0 ? std::ceil(life.most / duration) + 1 : 1;
   // A rate pays out at uneven steps, so it may have a couple more alive than its average.
   const float flow = rate > 0 ? rate * life.most + 2 : 0;
   particles.Reserve(static_cast<size_t>(std::max(std::ceil(burst.most) * bursts + flow, 0.f)));
-  for (const Ref<Sprite>& sprite : sprites) {
+  for (const Ref<Sprite>& sprite : sprites.All()) {
     const Rect box = sprite->UnitBox();
     spriteReach = std::max(spriteReach, Length(glm::max(-box.min, box.max) * stretch));
   }
@@ -150,7 +158,7 @@ void ParticleEmitter::Disabled() {
 }
 
 void ParticleEmitter::Restart() {
-  emitting = burstIsDue = !sprites.empty();
+  emitting = burstIsDue = !sprites.IsEmpty();
   clock = -delay;
   owed = 0;
 }
@@ -194,8 +202,8 @@ void ParticleEmitter::Spawn() {
                     .scale = scale.Pick(),
                     .rotation = rotation.Pick(),
                     .spin = spin.Pick(),
-                    .color = palette.empty() ? color : color * palette[PickIndex(palette)],
-                    .spriteIndex = PickIndex(sprites),
+                    .color = palette.empty() ? color : color * palette[PickIndex(palette.size())],
+                    .spriteIndex = PickIndex(sprites.Size()),
                     .mirrored = randomFlip && Signed() < 0};
   if (worldSpace) {
     const Affine& toWorld = node().ToWorld();
@@ -270,8 +278,8 @@ void ParticleEmitter::Draw(DrawList& list) {
   for (const Particle& particle : particles) {
     Color tint = colorOverLife.Scale(particle.color, particle.age);
     tint.a = alphaOverLife.Scale(tint.a, particle.age);
-    const size_t index = flipbook ? static_cast<size_t>(particle.age * sprites.size()) : particle.spriteIndex;
-    list.AddSprite(*sprites[std::min(index, sprites.size() - 1)], toWorld * PlacementOf(particle),
+    const size_t index = flipbook ? static_cast<size_t>(particle.age * sprites.Size()) : particle.spriteIndex;
+    list.AddSprite(sprites[std::min(index, sprites.Size() - 1)], toWorld * PlacementOf(particle),
                    Premultiply(tint, glow), material.Get());
   }
 }

@@ -17,6 +17,22 @@ struct Spread {
   float most = least;
 };
 
+// The sprites that an emitter picks from. In content, a list of sprite paths. Copies share the list, which
+// never changes once read, as they share their ramps: drawing a crowd's thousands of sparks then reads
+// one list that stays in the cache, instead of one each.
+class SpriteList {
+ public:
+  void Read(const Value& value);
+
+  bool IsEmpty() const { return !sprites; }
+  size_t Size() const { return sprites ? sprites->size() : 0; }
+  const Sprite& operator[](size_t index) const { return *(*sprites)[index]; }
+  const std::vector<Ref<Sprite>>& All() const;
+
+ private:
+  std::shared_ptr<const std::vector<Ref<Sprite>>> sprites;  // null rather than empty
+};
+
 // Throws out short-lived sprites; docs/content.md explains the fields. An effect is a tree of emitters,
 // so Play, Pause, Stop, Clear and IsAlive take in the emitters below this one's node as well.
 // Particles are born late in the frame: an effect can be played first and placed afterwards.
@@ -127,7 +143,7 @@ class ParticleEmitter final : public Drawable {
   // Around the particles, in the space that they live in; kept as they move, since culling reads it
   // every frame. Valid while there are particles.
   Rect reach;
-  std::vector<Ref<Sprite>> sprites;
+  SpriteList sprites;
   Ramp<float> scaleOverLife;
   Ramp<float> alphaOverLife;
   Ramp<Color> colorOverLife;
