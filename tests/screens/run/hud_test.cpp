@@ -164,6 +164,20 @@ TEST_F(HudTest, AFloatingNumberIsDrawnWhereItIsShownFadesAndGoesBackToItsPool) {
   EXPECT_THAT(TextAlphasNear(text), testing::IsEmpty());
 }
 
+TEST_F(HudTest, AFloatingNumberOutOfPlayIsNotDrawnButItsSequenceRunsOn) {
+  RunFor(1);
+  const Vec2 place = Hero().ePosition + Vec2(2, 1);
+  EventDispatcher::Instance()->TriggerEvent(EventNameDataBase::Panel_Message_ShowHurtValue_Custom, 57.0f,
+                                            place, kWhite);
+  Node& label = *FloatingLabels().at(0)->node().Parent();
+  label.SetActive(false);
+  EXPECT_THAT(TextAlphasNear(place + Vec2(0, 1.4f)), testing::IsEmpty());
+  label.SetActive(true);
+  EXPECT_THAT(TextAlphasNear(place + Vec2(0, 1.4f)), testing::SizeIs(16));
+  RunFor(0.75f);
+  EXPECT_FALSE(label.IsActiveSelf()) << "back in its pool";
+}
+
 TEST_F(HudTest, NumbersShownAtOnePlaceAreSeparateLabels) {
   RunFor(1);
   const Vec2 place = Hero().ePosition + Vec2(2, 1);
