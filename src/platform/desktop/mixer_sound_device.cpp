@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/audio/limiter.h"
+#include "engine/core/log.h"
 #include "platform/headless/silent_sound_device.h"
 
 namespace {
@@ -119,9 +121,24 @@ class MixerSoundDevice : public SoundDevice {
   std::uint32_t voiceCount = 0;
 };
 
+// The ALSA library that SDL opens writes every complaint to the terminal: on a machine without a sound card,
+// some forty lines while SDL looks for one. They are dropped; what counts is whether the sound opened, which
+// the game says once when it did not.
+void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  // Left open, so that the handler stays in place for as long as the library is loaded.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  const auto setHandler =
+      alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+  if (setHandler) setHandler(IgnoreAlsaComplaint);
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> OpenSoundDevice() {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     // No changes allowed: SDL converts to whatever the card wants after the limiter.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0) {
@@ -129,5 +146,6 @@ std::unique_ptr<SoundDevice> OpenSoundDevice() {
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  Log::Info("Playing without sound: {}", SDL_GetError());
   return std::make_unique<SilentSoundDevice>();
 }
