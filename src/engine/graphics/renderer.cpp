@@ -104,8 +104,8 @@ void Renderer::PrepareShots() {
 // One walk serves all cameras, because reaching thousands of scattered components is what costs. For
 // the same reason each drawable (its first two lines, which hold what culling reads of a text), then its
 // node, then the stale ancestors that reading its transform refreshes, one generation after another, are
-// fetched into the cache some steps ahead: a floating number is culled quickly, so four steps were too
-// few for its memory to come.
+// fetched into the cache some steps ahead: a short text is culled quickly, so four steps were too few
+// for its memory to come.
 void Renderer::FillQueues() {
   constexpr size_t kStage = 8;
   const SortingLayers& layers = SortingLayers::Current();

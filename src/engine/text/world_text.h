@@ -10,9 +10,9 @@
 #include "engine/text/text_layout.h"
 
 // A text in the scene, aligned on its node and sized in the node's units; it never wraps. It is set anew
-// only when it is culled or drawn after a change, and fading it is no change. A short text keeps its
-// glyphs inside the component, beside what culling and drawing read, so that a crowd of floating numbers
-// is drawn from one stretch of memory each.
+// only when it is culled, drawn or asked for its glyphs after a change, and fading it is no change. A short
+// text keeps its glyphs inside the component, beside what culling and drawing read, so that each of many
+// is drawn from one stretch of memory.
 class WorldText : public Drawable {
  public:
   WorldText() { drawsOnAnyThread = true; }
