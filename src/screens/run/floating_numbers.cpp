@@ -70,11 +70,6 @@ void FloatingNumbers::Forget(Message_HurtValue& label) {
   label.ticket = 0;
 }
 
-int FloatingNumbers::ShownCount() const {
-  return static_cast<int>(std::ranges::count_if(shown.begin() + static_cast<std::ptrdiff_t>(first),
-                                                shown.end(), [](const Shown& entry) { return entry.label; }));
-}
-
 // Ends the sequences that are over, in the order they were shown. While they end in that order, those
 // after the first that goes on need no look.
 void FloatingNumbers::Frame() {

@@ -37,7 +37,6 @@ class FloatingNumbers final : public Drawable {
   // The label is gone, or shows no longer.
   void Forget(Message_HurtValue& label);
 
-  int ShownCount() const;
   void Draw(DrawList& list) override;
   // A crowd's numbers are drawn in parts on several threads, each about as much work as that many other
   // drawables.
