@@ -17,8 +17,8 @@ AttackDataRuntime RollHit(MonsterBase& target, float attack, float criticalChanc
 }
 
 void PlayHitSpark(const IWeaponTarget& target) {
-  GameEffController::Instance()->PlayParticleEff("shouji", target.GetTarget().Position(), 1,
-                                                 GameSortLayerType::SceneEffect);
+  GameEffController::Instance()->BurstParticleEff("shouji", target.GetTarget().Position(),
+                                                  GameSortLayerType::SceneEffect);
 }
 
 // A dynamic cast walks a component's bases comparing the names of types, and a crowd's contacts ask this

@@ -1,5 +1,6 @@
 #include "battle/effects/game_eff_controller.h"
 #include "battle/game_test.h"
+#include "engine/graphics/particle_emitter.h"
 #include "monsters/monster_base.h"
 
 namespace {
@@ -51,6 +52,29 @@ TEST_F(EffectsTest, NeitherOldTimerNorOldMonsterCutsALaterPlayShort) {
   monster.SetDeath();
   RunFor(2);
   EXPECT_TRUE(flame->IsUsing);
+}
+
+// A crowd's hit sparks all fly from one copy that stays out of the pool, and clearing the battle ends them.
+TEST_F(EffectsTest, BurstsTakeNoPooledCopyAndEndWithTheBattle) {
+  const auto particles = [] {
+    int count = 0;
+    for (const ParticleEmitter* emitter : Effects().node().GetAllBelow<ParticleEmitter>()) {
+      count += emitter->ParticleCount();
+    }
+    return count;
+  };
+  for (int i = 0; i < 3; ++i) Effects().BurstParticleEff("shouji", {static_cast<float>(i), 0}, kLayer);
+  Effects().BurstParticleEff("unknown", {0, 0}, kLayer);
+  Step();
+  EXPECT_EQ(particles(), 3 * 4) << "a star and three chips each";
+  const auto& copies = Effects().Particle_EffObjDict.at("shouji").All();
+  EXPECT_TRUE(std::ranges::none_of(copies, [](const auto& copy) { return copy->IsUsing; }));
+
+  Effects().ForceRecycle();
+  EXPECT_EQ(particles(), 0);
+  Effects().BurstParticleEff("shouji", {0, 0}, kLayer);
+  Step();
+  EXPECT_EQ(particles(), 4);
 }
 
 }  // namespace

@@ -25,6 +25,18 @@ T& CopyOf(const T& component, Node& parent) {
 
 bool Contains(std::string_view name, std::string_view part) { return name.find(part) != name.npos; }
 
+// An inactive copy of the template under `parent`, with its effect component.
+template <class Effect, class Target>
+Effect& MakeCopy(const Target& source, Node& parent) {
+  Target& target = CopyOf(source, parent);
+  Node& copy = NodeOf(target);
+  copy.SetActive(false);
+  Effect& effect = copy.Add<Effect>();
+  effect.target = &target;
+  effect.PreInit(copy.LocalScale());
+  return effect;
+}
+
 void Place(GameEffObj& effect, Vec2 pos, int second, GameSortLayerType layer) {
   effect.node().SetPosition(pos);
   if (layer != GameSortLayerType::None) effect.SetLayer(layer);
@@ -60,13 +72,7 @@ void GameEffController::CreateCopies(Table& table, const std::vector<Ref<Target>
                                      std::string_view name) {
   for (const Ref<Target>& source : templates) {
     if (NodeOf(*source).name != name) continue;
-    Target& target = CopyOf(*source, node());
-    Node& copy = NodeOf(target);
-    copy.SetActive(false);
-    Effect& effect = copy.Add<Effect>();
-    effect.target = &target;
-    effect.PreInit(copy.LocalScale());
-
+    Effect& effect = MakeCopy<Effect>(*source, node());
     EffectCopies& copies = table[std::string(name)];
     effect.onRecycled = [this, &copies, &effect, index = copies.Add(effect)] {
       copies.Release(index);
@@ -123,6 +129,32 @@ GameEffObj* GameEffController::PlayParticleEff(std::string_view effName, Vec2 po
   return effect;
 }
 
+void GameEffController::BurstParticleEff(std::string_view effName, Vec2 pos, GameSortLayerType layer) {
+  auto found = bursts.find(effName);
+  if (found == bursts.end()) found = bursts.emplace(effName, MakeBursts(effName)).first;
+  Bursts& named = found->second;
+  if (!named.effect) return;
+  if (named.layer != layer) {
+    named.layer = layer;
+    named.effect->SetLayer(layer);
+  }
+  named.effect->target->BurstAt(pos);
+}
+
+// Outside the pools: it is never recycled, and clearing the battle only clears its particles.
+GameEffController::Bursts GameEffController::MakeBursts(std::string_view name) {
+  for (const Ref<ParticleEmitter>& source : Particle_EffObjs) {
+    if (source->node().name != name) continue;
+    GameEffParticle& effect = MakeCopy<GameEffParticle>(*source, node());
+    effect.IsUsing = true;
+    effect.IsAutoRecycle = false;
+    effect.node().SetActive(true);
+    effect.target->BurstOnly();
+    return {&effect};
+  }
+  return {};
+}
+
 GameEffObj* GameEffController::PlayAnimatorEff(std::string_view effName, Vec2 pos, int second,
                                                GameSortLayerType layer) {
   GameEffAnimator* effect = GetFreeAnimatorEffObj(effName);
@@ -177,6 +209,9 @@ void GameEffController::ClearMonsterFollowEff(const MonsterBase& monster) {
 }
 
 void GameEffController::ForceRecycle() {
+  for (const auto& [name, named] : bursts) {
+    if (named.effect) named.effect->target->Clear();
+  }
   for (const Table* table : {&Animator_EffObjDict, &Particle_EffObjDict, &StaticEffObjDict}) {
     for (const auto& [name, copies] : *table) {
       for (const Ref<GameEffObj>& effect : copies.All()) {

@@ -19,6 +19,10 @@ class GameEffController : public SceneSingleton<GameEffController> {
   void Describe(Fields& fields) override;
 
   GameEffObj* PlayParticleEff(std::string_view effName, Vec2 pos, int second, GameSortLayerType layer);
+  // Throws out one burst of a particle effect that ends by itself, such as a hit spark, at `pos`. All
+  // bursts of a name fly from one copy that stays in play, so a crowd's hundreds a second cost no copy,
+  // timer or drawable each. An unknown name shows nothing.
+  void BurstParticleEff(std::string_view effName, Vec2 pos, GameSortLayerType layer);
   // Ends with the monster's death.
   GameEffObj* PlayFollowParticleEff(MonsterBase& followObj, std::string_view effName, int second,
                                     GameSortLayerType layer);
@@ -46,6 +50,10 @@ class GameEffController : public SceneSingleton<GameEffController> {
     int soleID;
     GameEffObj* effect;
   };
+  struct Bursts {
+    Ref<GameEffParticle> effect;  // null for an unknown name
+    GameSortLayerType layer = GameSortLayerType::None;
+  };
 
   GameEffAnimator* GetFreeAnimatorEffObj(std::string_view effName);
   GameEffParticle* GetFreeParticleEffObj(std::string_view effName);
@@ -54,6 +62,7 @@ class GameEffController : public SceneSingleton<GameEffController> {
   void CreateFreeParticleEffObj(std::string_view name);
   void CreateStaticFreeEffObj(std::string_view name);
   void AddMonsterFollowDict(const MonsterBase& monster, GameEffObj& obj);
+  Bursts MakeBursts(std::string_view name);
 
   GameEffObj* GetFree(Table& table, std::string_view name,
                       void (GameEffController::*create)(std::string_view));
@@ -64,4 +73,5 @@ class GameEffController : public SceneSingleton<GameEffController> {
   std::vector<Ref<ParticleEmitter>> Particle_EffObjs;
   std::vector<Ref<Node>> StaticEffObjs;
   std::vector<Filing> gameEffFollowDict;  // the effects that are playing on monsters
+  std::map<std::string, Bursts, std::less<>> bursts;
 };

@@ -126,6 +126,23 @@ void ParticleEmitter::Clear() {
   });
 }
 
+void ParticleEmitter::BurstAt(Vec2 place) {
+  const Vec2 shift = place - node().Position();
+  ForEachEmitter([&](ParticleEmitter& emitter) { emitter.Burst(shift); });
+}
+
+void ParticleEmitter::BurstOnly() {
+  ForEachEmitter([](ParticleEmitter& emitter) { emitter.playOnEnable = false; });
+  Stop();
+}
+
+void ParticleEmitter::Burst(Vec2 worldShift) {
+  if (!IsInPlay() || sprites.IsEmpty()) return;
+  const Vec2 shift = worldSpace ? worldShift : node().ToWorld().Inverse().Vector(worldShift);
+  for (auto count = static_cast<int>(std::round(burst.Pick())); count > 0; --count) Spawn(shift);
+  FollowActivity();
+}
+
 bool ParticleEmitter::IsAlive() const {
   bool alive = false;
   ForEachEmitter(
@@ -189,7 +206,7 @@ void ParticleEmitter::Emit(float seconds) {
   clock = std::max(clock - duration, 0.f);
 }
 
-void ParticleEmitter::Spawn() {
+void ParticleEmitter::Spawn(Vec2 shift) {
   const Vec2 aim = DirectionAt(direction + arc / 2 * Signed());
   const Vec2 side = outward ? aim : DirectionAt(180 * Signed());
   // Picked by area, so that a disc is covered evenly.
@@ -212,6 +229,7 @@ void ParticleEmitter::Spawn() {
     particle.heading = Normalized(toWorld.Vector(aim));
     particle.scale *= Length(toWorld.x);
   }
+  particle.position += shift;
   if (particles.IsEmpty()) reach = kNothing;
   particles.Add(particle);
   Enclose(particle);
@@ -273,9 +291,21 @@ Affine ParticleEmitter::PlacementOf(const Particle& particle) const {
   return {right * width, Perpendicular(right) * size * stretch.y, particle.position};
 }
 
-void ParticleEmitter::Draw(DrawList& list) {
+void ParticleEmitter::Draw(DrawList& list) { DrawParticles(list, 0, particles.Size()); }
+
+int ParticleEmitter::PartCount() const {
+  return std::max(1, static_cast<int>((particles.Size() + kParticlesInPart - 1) / kParticlesInPart));
+}
+
+void ParticleEmitter::DrawPart(DrawList& list, int part) {
+  const size_t begin = static_cast<size_t>(part) * kParticlesInPart;
+  DrawParticles(list, begin, std::min(begin + kParticlesInPart, particles.Size()));
+}
+
+void ParticleEmitter::DrawParticles(DrawList& list, size_t begin, size_t end) const {
   const Affine toWorld = SpaceToWorld();
-  for (const Particle& particle : particles) {
+  for (size_t i = begin; i < end; ++i) {
+    const Particle& particle = particles[i];
     Color tint = colorOverLife.Scale(particle.color, particle.age);
     tint.a = alphaOverLife.Scale(tint.a, particle.age);
     const size_t index = flipbook ? static_cast<size_t>(particle.age * sprites.Size()) : particle.spriteIndex;

@@ -38,11 +38,17 @@ class SpriteList {
 // Particles are born late in the frame: an effect can be played first and placed afterwards.
 class ParticleEmitter final : public Drawable {
  public:
-  ParticleEmitter() { drawsOnAnyThread = true; }
+  ParticleEmitter() {
+    drawsOnAnyThread = true;
+    comesInParts = true;
+  }
   void Describe(Fields& fields) override;
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
   void FetchAhead() const override;
+  int PartCount() const override;
+  int PartWeight() const override { return kParticlesInPart / 4; }
+  void DrawPart(DrawList& list, int part) override;
 
   // Goes on after a pause, and otherwise starts emitting from the beginning.
   void Play();
@@ -50,6 +56,13 @@ class ParticleEmitter final : public Drawable {
   // Ends the emission; living particles live on.
   void Stop();
   void Clear();
+  // Throws out one burst from each emitter, as if the effect stood at `place`, alongside the particles
+  // already flying and without playing it. So one effect in play can show the sparks of a whole crowd's
+  // hits, which are then advanced and drawn together.
+  void BurstAt(Vec2 place);
+  // Stops it, and keeps it from playing when it is enabled again, below as well: from now on it throws
+  // out only the bursts that it is asked for.
+  void BurstOnly();
   // Whether there are particles, or more are to come.
   bool IsAlive() const;
   // Of this emitter alone.
@@ -89,6 +102,7 @@ class ParticleEmitter final : public Drawable {
     size_t Size() const { return size; }
     bool IsEmpty() const { return size == 0; }
     Particle& operator[](size_t index) { return Items()[index]; }
+    const Particle& operator[](size_t index) const { return Items()[index]; }
     Particle* begin() { return Items(); }
     Particle* end() { return Items() + size; }
     const Particle* begin() const { return Items(); }
@@ -116,10 +130,17 @@ class ParticleEmitter final : public Drawable {
 
   template <class Visitor>
   void ForEachEmitter(Visitor visit) const;
+  // An emitter with many particles is drawn in parts of this many, perhaps on different threads; a
+  // hit spark's four weigh about as much as an ordinary drawable.
+  static constexpr int kParticlesInPart = 1024;
+
   void Restart();
   void FollowActivity();
   void Emit(float seconds);
-  void Spawn();
+  // Moved by `shift` in the space that the particles live in.
+  void Spawn(Vec2 shift = Vec2(0));
+  void Burst(Vec2 worldShift);
+  void DrawParticles(DrawList& list, size_t begin, size_t end) const;
   void Advance(float seconds);
   // Widens `reach` to hold the particle.
   void Enclose(const Particle& particle);

@@ -122,6 +122,56 @@ TEST_F(ParticlesTest, ParticlesOutgrowingTheirRoomKeepFlying) {
   }
 }
 
+// Bursts fly from their own places, in the emitter's space as it stands and alongside each other, while
+// the effect itself emits nothing more.
+TEST_F(ParticlesTest, BurstsFlyFromTheirPlacesAndTheEffectStaysQuiet) {
+  for (const bool worldSpace : {false, true}) {
+    ParticleEmitter& spark = Emitter(std::string("burst: 1, duration: 0, life: 0.5, worldSpace: ") +
+                                     (worldSpace ? "true" : "false"));
+    Emitter("burst: 2, duration: 0, life: 0.2", &spark.node()).node().SetLocalPosition({1, 0});
+    spark.node().SetPosition({5, 5});
+    spark.node().SetRotation(90);
+    spark.BurstOnly();
+    Step();
+    spark.node().SetActive(false);
+    spark.node().SetActive(true);
+    Step();
+    EXPECT_FALSE(spark.IsAlive());
+
+    spark.BurstAt({0, 0});
+    spark.BurstAt({-3, 2});
+    Step();
+    std::vector<Vec2> centers;
+    for (const Rect& quad : Quads()) centers.push_back(quad.Center());
+    ASSERT_EQ(centers.size(), 6u);
+    // The child stands one unit to the side of the root, which is turned a quarter.
+    for (const Vec2 expected : {Vec2(0, 0), Vec2(-3, 2), Vec2(0, 1), Vec2(0, 1), Vec2(-3, 3), Vec2(-3, 3)}) {
+      EXPECT_TRUE(
+          std::ranges::any_of(centers, [&](Vec2 center) { return Distance(center, expected) < 1e-3f; }))
+          << expected.x << " " << expected.y << (worldSpace ? " in world space" : "");
+    }
+    RunFor(0.3f);
+    EXPECT_EQ(Quads().size(), 2u);
+    RunFor(0.3f);
+    EXPECT_FALSE(spark.IsAlive());
+    spark.node().Destroy();
+  }
+}
+
+// Thousands of particles are drawn in parts, perhaps on several threads, and come out as if drawn whole.
+TEST_F(ParticlesTest, AnEmitterWithThousandsDrawsThemAllInOrder) {
+  ParticleEmitter& sparks = Emitter("playOnEnable: false, burst: 1, duration: 0, life: 9");
+  constexpr int kCount = 2500;
+  for (int i = 0; i < kCount; ++i) sparks.BurstAt({static_cast<float>(i % 50), static_cast<float>(i / 50)});
+  Step();
+  const std::vector<Rect> quads = Quads();
+  ASSERT_EQ(quads.size(), static_cast<size_t>(kCount));
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_LT(Distance(quads[i].Center(), {static_cast<float>(i % 50), static_cast<float>(i / 50)}), 1e-3f)
+        << i;
+  }
+}
+
 TEST_F(ParticlesTest, LeavesTheGamesRandomSourceAlone) {
   RandomSource before = Random();
   Emitter("burst: [5, 9], speed: [1, 2]");
