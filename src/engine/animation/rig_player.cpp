@@ -53,7 +53,7 @@ bool RigPlayer::IsPlaying() const {
   return std::ranges::any_of(tracks, [](const Playback& track) { return track.clip && !track.HasEnded(); });
 }
 
-void RigPlayer::Animate() {
+void RigPlayer::LateFrame() {
   const float seconds = Time::Delta() * speed;
   if (seconds <= 0) return;
   for (int track = 0; track < tracksInUse; ++track) {

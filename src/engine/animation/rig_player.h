@@ -47,7 +47,7 @@ class RigPlayer : public Drawable {
   const Playback& Track(int track) const { return tracks.at(track); }
 
  private:
-  void Animate() override;
+  void LateFrame() override;
   void FetchForPass() const override;
   Affine ToWorld(float scale) const;
 

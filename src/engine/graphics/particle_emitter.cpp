@@ -180,7 +180,7 @@ void ParticleEmitter::Restart() {
   owed = 0;
 }
 
-void ParticleEmitter::Animate() {
+void ParticleEmitter::LateFrame() {
   const float seconds = realTime ? Time::RealDelta() : Time::Delta();
   if (paused || seconds <= 0) return;
   if (!particles.IsEmpty()) Advance(seconds);
@@ -192,7 +192,7 @@ void ParticleEmitter::Animate() {
 // battle: at rest they are neither culled nor called.
 void ParticleEmitter::FollowActivity() {
   SetIdle(particles.IsEmpty());
-  paused || (!emitting && particles.IsEmpty()) ? Rest(kAnimate) : Wake(kAnimate);
+  paused || (!emitting && particles.IsEmpty()) ? Rest(kLateFrame) : Wake(kLateFrame);
 }
 
 void ParticleEmitter::Emit(float seconds) {
@@ -274,7 +274,7 @@ void ParticleEmitter::FetchAhead() const {
   FetchForPass();
 }
 
-// From the emitter's start to its first two particles: all that Draw and Animate read of a hit spark.
+// From the emitter's start to its first two particles: all that Draw and LateFrame read of a hit spark.
 // Only addresses are worked out here, since a read would wait on the very lines being asked for.
 void ParticleEmitter::FetchForPass() const {
   const char* line = reinterpret_cast<const char*>(this);

@@ -35,8 +35,7 @@ class SpriteList {
 
 // Throws out short-lived sprites; docs/content.md explains the fields. An effect is a tree of emitters,
 // so Play, Pause, Stop, Clear and IsAlive take in the emitters below this one's node as well.
-// Particles are born as the emitters advance, after the frame hooks and the tweens: an effect can be
-// played first and placed afterwards.
+// Particles are born late in the frame: an effect can be played first and placed afterwards.
 class ParticleEmitter final : public Drawable {
  public:
   ParticleEmitter() {
@@ -126,7 +125,7 @@ class ParticleEmitter final : public Drawable {
   void Created() override;
   void Enabled() override;
   void Disabled() override;
-  void Animate() override;
+  void LateFrame() override;
   void FetchForPass() const override;
 
   template <class Visitor>

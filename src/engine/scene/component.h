@@ -52,9 +52,8 @@ class Component : public Object {
   virtual void AppPaused(bool) {}
   virtual void AppQuitting() {}
 
-  // The tick hooks in the order of a frame, then the one that physics calls.
-  enum Hook : uint8_t { kFrame, kAnimate, kLateFrame, kGui, kTriggerStayed };
-  static constexpr int kTickHooks = 4;
+  enum Hook : uint8_t { kFrame, kLateFrame, kGui, kTriggerStayed };
+  static constexpr int kTickHooks = 3;
 
   // For a hook that has nothing to do for a while, such as a pooled effect's frame once it is over: a
   // resting component is not called, even while disabled and enabled again, and waking puts it at the
@@ -62,7 +61,7 @@ class Component : public Object {
   void Rest(Hook hook) { Ignore(hook); }
   void Wake(Hook hook);
 
-  // Starts bringing into the cache what a tick hook reads: a pass over a hook's list calls it a
+  // Starts bringing into the cache what Frame or LateFrame reads: a pass over a hook's list calls it a
   // few components ahead, since a crowd's components lie scattered in memory. By default the node.
   virtual void FetchForPass() const;
 
@@ -75,9 +74,6 @@ class Component : public Object {
   // Override these like any other hook. The defaults take the component off the hook's list, so that
   // it costs nothing; they are private so that no override calls them.
   virtual void Frame() { Ignore(kFrame); }
-  // Advances what plays by itself over time, a figure's clips or an emitter's particles: after the
-  // timers and tweens, before physics.
-  virtual void Animate() { Ignore(kAnimate); }
   virtual void LateFrame() { Ignore(kLateFrame); }
   virtual void Gui() { Ignore(kGui); }
   virtual void TriggerStayed(Collider&) { Ignore(kTriggerStayed); }
@@ -91,7 +87,7 @@ class Component : public Object {
 
   Node* owner = nullptr;
   ComponentFactory factory = nullptr;
-  int tickIndex[kTickHooks] = {-1, -1, -1, -1};
+  int tickIndex[kTickHooks] = {-1, -1, -1};
   uint32_t routineEpoch = 0;
   uint8_t ignoredHooks = 0;
   bool enabled = true;

@@ -66,8 +66,6 @@ void Scene::Call(Component& component, Component::Hook hook) {
   switch (hook) {
     case Component::kFrame:
       return component.Frame();
-    case Component::kAnimate:
-      return component.Animate();
     case Component::kLateFrame:
       return component.LateFrame();
     case Component::kGui:

@@ -31,7 +31,6 @@ class Scene {
   // The steps of a frame, for the world.
   void RunStarted();
   void RunFrame() { Tick(Component::kFrame); }
-  void RunAnimate() { Tick(Component::kAnimate); }
   void RunLateFrame() { Tick(Component::kLateFrame); }
   void RunGui() { Tick(Component::kGui); }
   // Whether a component in play may have a Gui hook; one that has not drops out at its first call.

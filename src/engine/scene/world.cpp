@@ -52,7 +52,6 @@ void World::Step(float seconds) {
 
   WorldLocal<Timers>().Advance();
   WorldLocal<TweenPlayer>().Advance();
-  scene.RunAnimate();
 
   if (Time::Scale() > 0) WorldLocal<Physics>().Step();
 

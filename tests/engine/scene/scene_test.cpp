@@ -74,7 +74,6 @@ class FrameProbe : public Component {
  private:
   void Started() override { Note("Started"); }
   void Frame() override { Note("Frame"); }
-  void Animate() override { Note("animation"); }
   void TriggerEntered(Collider&) override { Note("physics"); }
   void LateFrame() override {
     Note("LateFrame");
@@ -124,8 +123,8 @@ TEST_F(SceneTest, AFrameTakesItsStepsInOrder) {
   TweenFloat(probe, 0, 1, 1, [&](float) { probe.Note("tween"); });
   MainThreadQueue::Post([&] { probe.Note("queue"); });
   Step();
-  EXPECT_THAT(Heard(), ElementsAre("queue", "Started", "Frame", "routine", "timer", "tween", "animation",
-                                   "physics", "LateFrame", "end of frame", "destroyed"));
+  EXPECT_THAT(Heard(), ElementsAre("queue", "Started", "Frame", "routine", "timer", "tween", "physics",
+                                   "LateFrame", "end of frame", "destroyed"));
 }
 
 TEST_F(SceneTest, AResterMissesItsHookUntilWokenAndThenComesLast) {
