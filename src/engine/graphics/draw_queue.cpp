@@ -36,6 +36,7 @@ void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
       items.push_back({Rank(layer, unit.sortingOrder) << 32 | nearness,
                        uint64_t{unit.serial} << 32 | Rank(drawable.sortingLayer, drawable.sortingOrder),
                        drawable.serial, part, parts, &drawable});
+      weight += Weight(items.back());
     }
   };
   drawable.holdingGroup ? add(*drawable.holdingGroup) : add(drawable);
@@ -48,7 +49,11 @@ void DrawQueue::Flush(DrawList& list) { Flush(list, IsLong() ? &WorldLocal<WorkC
 
 void DrawQueue::Flush(DrawList& list, WorkCrew& crew) { Flush(list, &crew); }
 
-bool DrawQueue::IsLong() const { return items.size() >= kPiecesFrom && drawsOnAnyThread; }
+size_t DrawQueue::Weight(const Item& item) {
+  return item.parts > 1 ? static_cast<size_t>(item.drawable->PartWeight()) : 1;
+}
+
+bool DrawQueue::IsLong() const { return weight >= kPiecesFrom && drawsOnAnyThread; }
 
 void DrawQueue::Flush(DrawList& list, WorkCrew* crew) {
   if (crew && crew->Size() > 1 && IsLong()) {
@@ -59,6 +64,7 @@ void DrawQueue::Flush(DrawList& list, WorkCrew* crew) {
     DrawItems(list, 0, items.size(), nullptr);
   }
   items.clear();
+  weight = 0;
   drawsOnAnyThread = true;
 }
 
@@ -93,14 +99,11 @@ void DrawQueue::SortInPieces(WorkCrew& crew) {
 }
 
 void DrawQueue::ShareOutDrawing() {
-  const auto weight = [](const Item& item) { return item.parts > 1 ? item.drawable->PartWeight() : 1; };
-  size_t total = 0;
-  for (const Item& item : items) total += static_cast<size_t>(weight(item));
   drawStarts.assign(1, 0);
   size_t sofar = 0;
   for (size_t i = 0; i < items.size() && drawStarts.size() < pieces.size(); ++i) {
-    sofar += static_cast<size_t>(weight(items[i]));
-    while (drawStarts.size() < pieces.size() && sofar * pieces.size() >= total * drawStarts.size()) {
+    sofar += Weight(items[i]);
+    while (drawStarts.size() < pieces.size() && sofar * pieces.size() >= weight * drawStarts.size()) {
       drawStarts.push_back(i + 1);
     }
   }

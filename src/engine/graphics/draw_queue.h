@@ -14,9 +14,11 @@ class WorkCrew;
 // What one camera sees in one frame, to be drawn back to front.
 class DrawQueue {
  public:
-  // Below about 2,500 drawables, handing the drawing to other threads costs more than it saves; a scene of
-  // 2,000 monsters queues fewer than 3,000.
-  static constexpr size_t kPiecesFrom = 4000;
+  // A queue is weighed in drawables, a part of a drawable in parts counting as `PartWeight` of them. Below
+  // a weight of several thousand, handing the drawing to other threads costs more than it saves: a crowd
+  // of 2,000 monsters weighs 2,000 to 5,000 and is drawn faster on one thread, one of 8,000 weighs 11,000
+  // to 14,000 and is drawn in a third less time in pieces.
+  static constexpr size_t kPiecesFrom = 8000;
 
   void Add(Drawable& drawable, const SortingLayers& layers);
   // Sorts, draws and empties the queue. A long queue of drawables that draw on any thread is drawn in
@@ -47,6 +49,7 @@ class DrawQueue {
     bool operator()(const Item& a, const Item& b) const;
   };
 
+  static size_t Weight(const Item& item);
   bool IsLong() const;
   void Flush(DrawList& list, WorkCrew* crew);
   size_t PieceStart(size_t piece) const;
@@ -59,6 +62,7 @@ class DrawQueue {
 
   std::vector<Item> items;
   std::vector<Item> merged;        // room for sorting in pieces
+  size_t weight = 0;               // of the items
   bool drawsOnAnyThread = true;    // every drawable in the queue does
   std::vector<Piece> pieces;       // one for each thread of the crew, kept for their memory
   std::vector<size_t> drawStarts;  // of each piece, and the end
