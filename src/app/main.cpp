@@ -10,6 +10,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "platform/common/large_pages.h"
 #include "platform/desktop/desktop_platform.h"
 
 namespace {
@@ -59,6 +60,7 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PutHeapOnLargePages();
   const Options options = ParseOptions(argc, argv);
   if (options.exitStatus) return *options.exitStatus;
 

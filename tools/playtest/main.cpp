@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/common/large_pages.h"
 #include "playtest/script/interpreter.h"
 #include "playtest/session/session.h"
 
@@ -38,6 +39,7 @@ bool Play(Session& session, std::istream& commands, bool stopsAtFailure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PutHeapOnLargePages();
   SessionOptions options;
   std::string script;
   CLI::App parser("Plays the game without a window, by the commands of docs/playtest.md.", "playtest");

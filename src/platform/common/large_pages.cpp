@@ -1,0 +1,38 @@
+#include "platform/common/large_pages.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+// The heap grows by this much at a time, so that what is advised below is a wide stretch nobody has
+// touched yet: the system backs a large page only where it faults one in whole.
+constexpr size_t kGrowth = size_t{256} << 20;
+// Blocks up to this size come from the heap too, rather than from pages of their own.
+constexpr int kLargestFromHeap = 32 << 20;
+
+uintptr_t Break() { return reinterpret_cast<uintptr_t>(sbrk(0)); }
+
+}  // namespace
+
+void PutHeapOnLargePages() {
+  // The allocator takes these only when it is the C library's own (not under a sanitizer, say). Trimming
+  // waits for twice a step of free space, so the heap does not shrink and grow again on ordinary play.
+  if (mallopt(M_TOP_PAD, kGrowth) != 1 || mallopt(M_TRIM_THRESHOLD, 2 * kGrowth) != 1 ||
+      mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) != 1)
+    return;
+  // One block larger than the free space at the top of the heap makes it take a step now. That space,
+  // at the end of the heap, is then the step, untouched but for its first bytes.
+  // (Held in a volatile, since a compiler may leave out a block that is freed unused.)
+  void* volatile step = std::malloc(mallinfo2().keepcost + 1);
+  std::free(step);
+  uintptr_t end = Break();
+  const uintptr_t begin = (end - mallinfo2().keepcost + kLargePage - 1) & ~(kLargePage - 1);
+  end &= ~(kLargePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
