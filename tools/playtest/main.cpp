@@ -39,7 +39,7 @@ bool Play(Session& session, std::istream& commands, bool stopsAtFailure) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PutHeapOnLargePages();
+  PutHeapOnLargePages();  // as the game does
   SessionOptions options;
   std::string script;
   CLI::App parser("Plays the game without a window, by the commands of docs/playtest.md.", "playtest");

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/common/large_pages.h"
 #include "playtest/script/json.h"
 #include "playtest/script/state.h"
 #include "playtest/session/session.h"
@@ -51,6 +52,7 @@ bool Try(uint64_t seed, double minutes, const std::string& assets) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PutHeapOnLargePages();  // as the game does
   Seeds seeds;
   double minutes = 10;
   std::string assets;

@@ -7,6 +7,7 @@
 
 #include "battle/run/wave_controller.h"
 #include "data/enums.h"
+#include "platform/common/large_pages.h"
 #include "playtest/session/session.h"
 #include "playtest/stress/census.h"
 #include "playtest/stress/reach.h"
@@ -98,6 +99,7 @@ std::string Growth(const Census& now, const Census& settled) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PutHeapOnLargePages();  // as the game does
   int runs = 50;
   double seconds = 0;
   int settledAfter = 0;
