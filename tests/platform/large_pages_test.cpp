@@ -21,6 +21,7 @@ std::string FlagsOfMappingAt(const void* address) {
   for (std::string line; std::getline(smaps, line);) {
     uintptr_t begin = 0, end = 0;
     char dash = 0;
+    // A mapping's lines begin with one that gives its range, "begin-end" in hex.
     if (std::istringstream(line) >> std::hex >> begin >> dash >> end && dash == '-')
       holds = begin <= at && at < end;
     if (holds && line.starts_with("VmFlags:")) return line;
