@@ -24,6 +24,10 @@ FrameCosts FrameCosts::Measure(Session& session, double seconds) {
   FrameCosts costs;
   std::vector<double> times(std::max<int64_t>(FramesIn(seconds), 1));
   std::vector<double> cpuTimes(times.size());
+  // Counting the monsters walks all of them, which would take cache from the frame after it, so only a
+  // few frames a second are counted.
+  constexpr size_t kCountEvery = 15;
+  int counted = 0;
   for (size_t frame = 0; frame < times.size(); ++frame) {
     session.MakeMoves();
 
@@ -39,7 +43,10 @@ FrameCosts FrameCosts::Measure(Session& session, double seconds) {
     costs.meanMs += times[frame];
     costs.cpuMeanMs += cpuTimes[frame];
     costs.drawCalls = std::max(costs.drawCalls, drawCalls);
-    costs.meanMonsters += CountLivingMonsters();
+    if (frame % kCountEvery == 0) {
+      costs.meanMonsters += CountLivingMonsters();
+      ++counted;
+    }
   }
 
   std::ranges::sort(times);
@@ -49,8 +56,7 @@ FrameCosts FrameCosts::Measure(Session& session, double seconds) {
   costs.maxMs = times.back();
   costs.cpuP99Ms = cpuTimes[p99];
   costs.cpuMaxMs = cpuTimes.back();
-  for (double* sum : {&costs.meanMs, &costs.cpuMeanMs, &costs.allocationsPerFrame, &costs.meanMonsters}) {
-    *sum /= times.size();
-  }
+  for (double* sum : {&costs.meanMs, &costs.cpuMeanMs, &costs.allocationsPerFrame}) *sum /= times.size();
+  costs.meanMonsters /= counted;
   return costs;
 }

@@ -15,5 +15,5 @@ struct FrameCosts {
   double cpuMaxMs = 0;
   int drawCalls = 0;  // the most in one frame
   double allocationsPerFrame = 0;
-  double meanMonsters = 0;
+  double meanMonsters = 0;  // living ones, counted a few frames a second
 };
