@@ -72,8 +72,6 @@ void MonsterBase::Deactivated() {
 }
 
 void MonsterBase::Frame() {
-  // The chase step moves the node, which reads each of its children: in a crowd they are fetched meanwhile.
-  for (const Node* child : node().Children()) child->Prefetch();
   Entity::Frame();
   mUpdate();
 }

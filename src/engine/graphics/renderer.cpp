@@ -103,7 +103,7 @@ void Renderer::PrepareShots() {
 
 // One walk serves all cameras, because reaching thousands of scattered components is what costs. For
 // the same reason each drawable (its first two lines, which hold what culling reads of a text), then its
-// node, then the stale ancestors that reading its transform refreshes, one generation after another, are
+// node, then the ancestors that reading its transform walks through, one generation after another, are
 // fetched into the cache some steps ahead: a short text is culled quickly, so four steps were too few
 // for its memory to come.
 void Renderer::FillQueues() {
@@ -114,11 +114,11 @@ void Renderer::FillQueues() {
     if (i + 4 * kStage < count) PrefetchLines(drawables[i + 4 * kStage], 2);
     if (i + 3 * kStage < count) drawables[i + 3 * kStage]->node().Prefetch();
     if (i + 2 * kStage < count) {
-      if (const Node* parent = drawables[i + 2 * kStage]->node().StaleParent()) parent->Prefetch();
+      if (const Node* parent = drawables[i + 2 * kStage]->node().Parent()) parent->Prefetch();
     }
     if (i + kStage < count) {
-      const Node* parent = drawables[i + kStage]->node().StaleParent();
-      if (const Node* grandparent = parent ? parent->StaleParent() : nullptr) grandparent->Prefetch();
+      const Node* parent = drawables[i + kStage]->node().Parent();
+      if (const Node* grandparent = parent ? parent->Parent() : nullptr) grandparent->Prefetch();
     }
     Drawable* drawable = drawables[i];
     if (drawable->isOverlay) {

@@ -202,8 +202,8 @@ void ColliderGroup::PushSmallPairsInBands(WorkCrew& crew) {
   }
 }
 
-// The nodes lie scattered in memory, and moving one reads its list of children and then each child, so
-// each of these is fetched a few members before it is needed, one stage after another.
+// The nodes lie scattered in memory, so each collider and then its node are fetched a few members
+// before they are needed.
 void ColliderGroup::MovePushedNodes() {
   constexpr size_t kStage = 4;
   const size_t count = Size();
@@ -211,12 +211,8 @@ void ColliderGroup::MovePushedNodes() {
     return i < small.size() ? small[i] : large[i - small.size()];
   };
   for (size_t i = 0; i < count; ++i) {
-    if (i + 4 * kStage < count) __builtin_prefetch(member(i + 4 * kStage).collider);
-    if (i + 3 * kStage < count) member(i + 3 * kStage).collider->node().Prefetch();
-    if (i + 2 * kStage < count) __builtin_prefetch(member(i + 2 * kStage).collider->node().Children().data());
-    if (i + kStage < count) {
-      for (const Node* child : member(i + kStage).collider->node().Children()) child->Prefetch();
-    }
+    if (i + 2 * kStage < count) __builtin_prefetch(member(i + 2 * kStage).collider);
+    if (i + kStage < count) member(i + kStage).collider->node().Prefetch();
     Member& moved = member(i);
     if (moved.shape.center != moved.unpushed)
       moved.collider->node().Move(moved.shape.center - moved.unpushed);

@@ -179,7 +179,7 @@ void Node::Attach(Node* newParent) {
   parent = newParent;
   isSceneRoot = !parent;
   Siblings().push_back(this);
-  InvalidateToWorld();
+  ChangeLocal();
 }
 
 void Node::Detach() {

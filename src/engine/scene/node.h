@@ -73,10 +73,9 @@ class Node final : public Object {
   // Never negative.
   Vec2 WorldScale() const { return {Length(ToWorld().x), Length(ToWorld().y)}; }
 
-  const Affine& ToWorld() const {
-    if (toWorldIsStale) RefreshToWorld();
-    return toWorld;
-  }
+  // Worked out when read, so moving a node touches none of its children. A read walks up to the root
+  // only when some transform has changed since this one was last read.
+  const Affine& ToWorld() const { return checkedAt == transformChanges ? toWorld : CheckToWorld(); }
   // Fetches into the cache what reading and moving the transform read of the node: for walks through
   // many scattered nodes, a few steps ahead.
   void Prefetch() const {
@@ -86,8 +85,6 @@ class Node final : public Object {
     for (const char* at = first; at < last; at += 48) __builtin_prefetch(at);
     __builtin_prefetch(last);
   }
-  // The parent, if reading this transform will refresh it from the parent's: what a walk fetches ahead next.
-  const Node* StaleParent() const { return toWorldIsStale ? parent : nullptr; }
 
   // Components. T may also be an interface.
 
@@ -177,12 +174,17 @@ class Node final : public Object {
   bool RefreshActive();
   void ReconcileComponents();
 
-  void InvalidateToWorld();
-  void RefreshToWorld() const;
+  void ChangeLocal() {
+    localChanged = true;
+    ++transformChanges;
+  }
+  const Affine& CheckToWorld() const;
+  void RefreshToWorld(const Affine* above) const;
 
   // The transform and the links come first and together, since walks through many scattered nodes fetch
   // them ahead (Prefetch); the names, which a frame seldom reads, come last.
-  mutable bool toWorldIsStale = true;
+  // Set when the local transform or the parent changes, until the world transform is worked out again.
+  mutable bool localChanged = true;
   bool activeSelf = true;
   bool active = false;
   bool isSceneRoot = false;
@@ -191,6 +193,15 @@ class Node final : public Object {
   // False once a visit of the components has found none that hears of lasting trigger contacts, until
   // one is added: a component that ignores that hook never takes it up again.
   bool mayHearStays = true;
+  // How often the world transform has been worked out, and the parent's count when it last was: a
+  // child whose count of the parent is behind works its own out again. 32 bits would take years of play
+  // to run out.
+  mutable uint32_t refreshes = 0;
+  mutable uint32_t parentRefreshesSeen = 0;
+  // The count of changes to any node's transform when this one was last read. The count only grows, and
+  // the transforms only change on the main thread, so it need not end with the world.
+  static inline uint64_t transformChanges = 1;
+  mutable uint64_t checkedAt = 0;
   Node* parent = nullptr;
   mutable Affine toWorld;
   Vec2 localPosition{0};

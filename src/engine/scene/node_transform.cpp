@@ -2,18 +2,18 @@
 
 void Node::SetLocalPosition(Vec2 position) {
   localPosition = position;
-  InvalidateToWorld();
+  ChangeLocal();
 }
 
 void Node::SetLocalRotation(float degrees) {
   localRotation = degrees;
   localRight = DirectionAt(degrees);
-  InvalidateToWorld();
+  ChangeLocal();
 }
 
 void Node::SetLocalScale(Vec2 scale) {
   localScale = scale;
-  InvalidateToWorld();
+  ChangeLocal();
 }
 
 void Node::SetPosition(Vec2 position) {
@@ -27,18 +27,26 @@ void Node::SetRight(Vec2 direction) {
   if (local == Vec2(0)) return;
   localRight = local;
   localRotation = AngleOf(local);
-  InvalidateToWorld();
+  ChangeLocal();
 }
 
-// Below a stale node everything is stale already, so moving a node many times a frame stays cheap.
-void Node::InvalidateToWorld() {
-  if (toWorldIsStale) return;
-  toWorldIsStale = true;
-  for (Node* child : children) child->InvalidateToWorld();
+const Affine& Node::CheckToWorld() const {
+  if (parent) {
+    const Affine& above = parent->ToWorld();
+    if (localChanged || parentRefreshesSeen != parent->refreshes) {
+      RefreshToWorld(&above);
+      parentRefreshesSeen = parent->refreshes;
+    }
+  } else if (localChanged) {
+    RefreshToWorld(nullptr);
+  }
+  checkedAt = transformChanges;
+  return toWorld;
 }
 
-void Node::RefreshToWorld() const {
+void Node::RefreshToWorld(const Affine* above) const {
   const Affine local{localRight * localScale.x, Perpendicular(localRight) * localScale.y, localPosition};
-  toWorld = parent ? parent->ToWorld() * local : local;
-  toWorldIsStale = false;
+  toWorld = above ? *above * local : local;
+  localChanged = false;
+  ++refreshes;
 }

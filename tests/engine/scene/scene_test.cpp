@@ -255,4 +255,30 @@ TEST_F(SceneTest, TransformsFollowTheirParentsAndSurviveReparenting) {
   EXPECT_THROW(child.SetParent(&Node::Create("grandchild", &child)), std::logic_error);
 }
 
+// A world transform is worked out when read, from its ancestors', so whatever moved between two reads must
+// show in the second, however far up it was and whatever was read in between.
+TEST_F(SceneTest, AReadFollowsEveryAncestorThatMovedSinceTheLastOne) {
+  Node& top = Node::Create("top");
+  Node& middle = Node::Create("middle", &top);
+  Node& leaf = Node::Create("leaf", &middle);
+  leaf.SetLocalPosition({1, 0});
+  EXPECT_EQ(leaf.Position(), Vec2(1, 0));
+
+  top.SetLocalPosition({0, 5});
+  EXPECT_EQ(leaf.Position(), Vec2(1, 5)) << "the middle was not read in between";
+  middle.SetLocalPosition({2, 0});
+  EXPECT_EQ(middle.Position(), Vec2(2, 5));
+  EXPECT_EQ(top.Position(), Vec2(0, 5));
+  EXPECT_EQ(leaf.Position(), Vec2(3, 5)) << "the middle was read first";
+  top.SetLocalScale(2);
+  top.SetLocalScale(1);
+  EXPECT_EQ(leaf.Position(), Vec2(3, 5)) << "a change undone before the read";
+
+  Node& other = Node::Create("other");
+  other.SetLocalPosition({-10, 0});
+  EXPECT_EQ(other.Position(), Vec2(-10, 0));
+  leaf.SetParent(&other, Node::Keep::Local);
+  EXPECT_EQ(leaf.Position(), Vec2(-9, 0)) << "a new parent, whatever it has been through";
+}
+
 }  // namespace
