@@ -73,8 +73,10 @@ class Node final : public Object {
   // Never negative.
   Vec2 WorldScale() const { return {Length(ToWorld().x), Length(ToWorld().y)}; }
 
-  // Worked out when read, so moving a node touches none of its children. A read walks up to the root
-  // only when some transform has changed since this one was last read.
+  // Worked out when read, so moving a node touches none of its children. A read walks up to the root, and
+  // writes, only when some transform has changed since this one was last read. So another thread may
+  // read only what the main thread has read since the last change: the renderer reads each drawable's
+  // node before its workers draw.
   const Affine& ToWorld() const { return checkedAt == transformChanges ? toWorld : CheckToWorld(); }
   // Fetches into the cache what reading and moving the transform read of the node: for walks through
   // many scattered nodes, a few steps ahead.
