@@ -74,7 +74,8 @@ void KXABMgr::LoadAssetBundles(const Names& assetBundleNames, bool includeDepend
 
   Names paths;
   for (const std::string& name : names) paths.push_back(GetPath(name));
-  LoadBundlesFromDisk(std::move(paths), [this, names, onFinish](const BundlesByPath& loaded) {
+  LoadBundlesFromDisk(std::move(paths), [this, names = std::move(names),
+                                         onFinish = std::move(onFinish)](const BundlesByPath& loaded) {
     for (const std::string& name : names) {
       const auto entry = loaded.find(GetPath(name));
       if (entry != loaded.end()) m_AssetBundlesDic.emplace(name, entry->second);
@@ -100,7 +101,7 @@ Routine KXABMgr::_LoadBundlesFromDisk(Names paths, OnBundles onFinishLoad) {
 }
 
 void KXABMgr::InitDependencies(std::function<void()> onFinish) {
-  LoadManifest([this, onFinish](BundleManifest* manifest) {
+  LoadManifest([this, onFinish = std::move(onFinish)](BundleManifest* manifest) {
     if (manifest) {
       m_AllBundleNames = manifest->BundleNames();
       for (const std::string& name : m_AllBundleNames) {
@@ -112,7 +113,7 @@ void KXABMgr::InitDependencies(std::function<void()> onFinish) {
 }
 
 void KXABMgr::LoadManifest(std::function<void(BundleManifest*)> onFinish) {
-  const auto finish = [this, onFinish] {
+  const auto finish = [this, onFinish = std::move(onFinish)] {
     if (onFinish) onFinish(m_ManifestBundle.Get());
   };
   if (m_ManifestBundle) return finish();

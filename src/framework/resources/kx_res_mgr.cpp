@@ -54,7 +54,7 @@ class KXResMgr::MultiAssetLoader : public std::enable_shared_from_this<MultiAsse
   MultiAssetLoader(std::vector<std::string> paths, KXResMgr& runner)
       : m_Runner(runner), m_Paths(std::move(paths)) {}
 
-  void LoadAssetsAsync(OnOneFinish onOneFinish, std::function<void()> onAllFinish,
+  void LoadAssetsAsync(const OnOneFinish& onOneFinish, std::function<void()> onAllFinish,
                        OnProgress onTotalProgress) {
     ResetLoadingInfos();
     const auto self = shared_from_this();

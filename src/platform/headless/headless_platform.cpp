@@ -21,7 +21,7 @@ bool HeadlessSystem::HandOver(const std::string& address) {
   return true;
 }
 
-HeadlessPlatform::HeadlessPlatform(std::string assetFolder, std::string dataFolder)
+HeadlessPlatform::HeadlessPlatform(std::string assetFolder, const std::string& dataFolder)
     : assetFolder(std::move(assetFolder)), dataFolder(dataFolder), store(dataFolder) {}
 
 Devices HeadlessPlatform::AsDevices() {

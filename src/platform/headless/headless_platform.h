@@ -47,7 +47,7 @@ class HeadlessSystem : public ProcessInfo {
 // The machine as tests and tools see it: no window, no sound and a virtual clock.
 class HeadlessPlatform {
  public:
-  HeadlessPlatform(std::string assetFolder, std::string dataFolder);
+  HeadlessPlatform(std::string assetFolder, const std::string& dataFolder);
 
   Devices AsDevices();
 

@@ -156,7 +156,7 @@ void Panel_GameMainWindow::Slide(UIAction onTweenFinish) {
   slide = Tween::Sequence(*this)
               .Then(TweenLocalX(oldTab, -entry, kSlideSeconds))
               .With(TweenLocalX(newTab, 0, kSlideSeconds))
-              .OnComplete([this, &oldTab, onTweenFinish] {
+              .OnComplete([this, &oldTab, onTweenFinish = std::move(onTweenFinish)] {
                 oldTab.SetActive(false);
                 isPlayingPanelTween = false;
                 if (onTweenFinish) onTweenFinish();

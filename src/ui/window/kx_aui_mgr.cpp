@@ -182,10 +182,11 @@ KX_AWindow* KX_AUIMgr<T>::Base_ShowWindow(WindowClass type, bool animate, UIActi
   window->_Internal_OnShow(showData);
   KX_IWindowAnimate* animation = AnimationOf(*window, animate);
   if (animation) {
-    animation->EnterAnimation(showData, [shown = Ref<KX_AWindow>(window), showData, onComplete] {
-      if (shown) shown->AfterShow(showData);
-      if (onComplete) onComplete();
-    });
+    animation->EnterAnimation(
+        showData, [shown = Ref<KX_AWindow>(window), showData, onComplete = std::move(onComplete)] {
+          if (shown) shown->AfterShow(showData);
+          if (onComplete) onComplete();
+        });
   } else {
     window->AfterShow(showData);
   }
@@ -213,10 +214,11 @@ void KX_AUIMgr<T>::Base_HideWindow(WindowClass type, bool animate, UIAction onCo
   window->BeforeHide(hideData);
   KX_IWindowAnimate* animation = AnimationOf(*window, animate);
   if (animation) {
-    animation->ExitAnimation(hideData, [hidden = Ref<KX_AWindow>(window), hideData, onComplete] {
-      if (hidden) FinishHiding(*hidden, hideData);
-      if (onComplete) onComplete();
-    });
+    animation->ExitAnimation(
+        hideData, [hidden = Ref<KX_AWindow>(window), hideData, onComplete = std::move(onComplete)] {
+          if (hidden) FinishHiding(*hidden, hideData);
+          if (onComplete) onComplete();
+        });
   } else {
     FinishHiding(*window, hideData);
   }
