@@ -19,23 +19,11 @@ void WeaponController::Describe(Fields& fields) {
   fields("fiveGunHandPos", fiveGunHandPos);
   fields("sixGunHandPos", sixGunHandPos);
   fields("faceTarget", faceTarget);
-  fields("gunWeaponTemplate", gunWeaponTemplate);
-  fields("shotGunWeaponTemplate", shotGunWeaponTemplate);
-  fields("gatlingWeaponTemplate", gatlingWeaponTemplate);
-  fields("smgWeaponTemplate", smgWeaponTemplate);
-  fields("fireWeaponTemplate", fireWeaponTemplate);
-  fields("rocketWeaponTemplate", rocketWeaponTemplate);
-  fields("msrWeaponTemplate", msrWeaponTemplate);
-  fields("crossBowWeaponTemplate", crossBowWeaponTemplate);
-  fields("fireBottleWeaponTemplate", fireBottleWeaponTemplate);
-  fields("minesWeaponTemplate", minesWeaponTemplate);
-  fields("gearWeaponTemplate", gearWeaponTemplate);
-  fields("kniftWeaponTemplate", kniftWeaponTemplate);
-  fields("shieldWeaponTemplate", shieldWeaponTemplate);
-  fields("thunderdWeaponTemplate", thunderdWeaponTemplate);
-  fields("boomerangWeaponTemplate", boomerangWeaponTemplate);
-  fields("brickWeaponTemplate", brickWeaponTemplate);
-  fields("drillWeaponTemplate", drillWeaponTemplate);
+#define DESCRIBE_TEMPLATE(kind, Row, templateField, card) fields(#templateField, templateField);
+#define NO_TEMPLATE(kind)
+  WEAPON_KINDS(DESCRIBE_TEMPLATE, NO_TEMPLATE)
+#undef DESCRIBE_TEMPLATE
+#undef NO_TEMPLATE
 }
 
 void WeaponController::Created() { BattleController::Instance()->RegisterWeaponBehav(this); }
@@ -92,44 +80,15 @@ const WeaponController::Layout& WeaponController::LayoutFor(size_t weaponCount) 
   return *layouts[weaponCount - 1];
 }
 
-// Null for a kind that has no weapon.
 const WeaponBase* WeaponController::TemplateOf(WeaponType type) const {
-  switch (type) {
-    case WeaponType::Pistol:
-      return gunWeaponTemplate.Get();
-    case WeaponType::ShotGun:
-      return shotGunWeaponTemplate.Get();
-    case WeaponType::SMG:
-      return smgWeaponTemplate.Get();
-    case WeaponType::MSR:
-      return msrWeaponTemplate.Get();
-    case WeaponType::Fire:
-      return fireWeaponTemplate.Get();
-    case WeaponType::Rocket:
-      return rocketWeaponTemplate.Get();
-    case WeaponType::CrossBow:
-      return crossBowWeaponTemplate.Get();
-    case WeaponType::Gatling:
-      return gatlingWeaponTemplate.Get();
-    case WeaponType::FireBottle:
-      return fireBottleWeaponTemplate.Get();
-    case WeaponType::Mine:
-      return minesWeaponTemplate.Get();
-    case WeaponType::Gear:
-      return gearWeaponTemplate.Get();
-    case WeaponType::Knift:
-      return kniftWeaponTemplate.Get();
-    case WeaponType::Shield:
-      return shieldWeaponTemplate.Get();
-    case WeaponType::Thunder:
-      return thunderdWeaponTemplate.Get();
-    case WeaponType::Boomerang:
-      return boomerangWeaponTemplate.Get();
-    case WeaponType::Brick:
-      return brickWeaponTemplate.Get();
-    case WeaponType::Drill:
-      return drillWeaponTemplate.Get();
-    default:
-      return nullptr;
-  }
+#define TEMPLATE_FIELD(kind, Row, templateField, card) &WeaponController::templateField,
+#define NO_TEMPLATE_FIELD(kind) nullptr,
+  // One a kind, in the order of WeaponType.
+  static constexpr Ref<WeaponBase> WeaponController::*kFields[] = {
+      WEAPON_KINDS(TEMPLATE_FIELD, NO_TEMPLATE_FIELD)};
+#undef TEMPLATE_FIELD
+#undef NO_TEMPLATE_FIELD
+  const auto index = static_cast<size_t>(type);
+  if (index >= std::size(kFields) || !kFields[index]) return nullptr;
+  return (this->*kFields[index]).Get();
 }

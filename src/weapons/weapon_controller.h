@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/weapon_kinds.h"
 #include "engine/scene/component.h"
 #include "weapons/weapon_behav.h"
 
@@ -25,6 +26,9 @@ class WeaponController : public Component, public IWeaponBehav {
   void SetWeaponEnable(bool enable) override;
   void ClearWeapon() override;
 
+  // Null for a kind that has no weapon, or whose template the slots lack.
+  const WeaponBase* TemplateOf(WeaponType type) const;
+
   std::vector<Ref<WeaponBase>> totalWeapons;  // in order of pick-up
 
  protected:
@@ -33,7 +37,6 @@ class WeaponController : public Component, public IWeaponBehav {
  private:
   using Layout = std::vector<Ref<WeaponHand>>;
 
-  const WeaponBase* TemplateOf(WeaponType type) const;
   const Layout& LayoutFor(size_t weaponCount) const;
   void SpawnGun(const WeaponBase& weaponTemplate, WeaponType type);
 
@@ -45,21 +48,10 @@ class WeaponController : public Component, public IWeaponBehav {
   Layout sixGunHandPos;
   Ref<Node> faceTarget;
 
-  Ref<WeaponBase> gunWeaponTemplate;
-  Ref<WeaponBase> shotGunWeaponTemplate;
-  Ref<WeaponBase> gatlingWeaponTemplate;
-  Ref<WeaponBase> smgWeaponTemplate;
-  Ref<WeaponBase> fireWeaponTemplate;
-  Ref<WeaponBase> rocketWeaponTemplate;
-  Ref<WeaponBase> msrWeaponTemplate;
-  Ref<WeaponBase> crossBowWeaponTemplate;
-  Ref<WeaponBase> fireBottleWeaponTemplate;
-  Ref<WeaponBase> minesWeaponTemplate;
-  Ref<WeaponBase> gearWeaponTemplate;
-  Ref<WeaponBase> kniftWeaponTemplate;
-  Ref<WeaponBase> shieldWeaponTemplate;
-  Ref<WeaponBase> thunderdWeaponTemplate;
-  Ref<WeaponBase> boomerangWeaponTemplate;
-  Ref<WeaponBase> brickWeaponTemplate;
-  Ref<WeaponBase> drillWeaponTemplate;
+  // gunWeaponTemplate, shotGunWeaponTemplate and so on: the template of each kind with levels.
+#define TEMPLATE_FIELD(kind, Row, templateField, card) Ref<WeaponBase> templateField;
+#define NO_TEMPLATE_FIELD(kind)
+  WEAPON_KINDS(TEMPLATE_FIELD, NO_TEMPLATE_FIELD)
+#undef TEMPLATE_FIELD
+#undef NO_TEMPLATE_FIELD
 };

@@ -17,12 +17,9 @@ namespace {
 using enum WeaponType;
 using SlotsTest = WeaponTest;
 
-constexpr WeaponType kAllWeapons[] = {Pistol,   ShotGun,   SMG,        MSR,  Fire,  Rocket,
-                                      CrossBow, Gatling,   FireBottle, Gear, Knift, Shield,
-                                      Thunder,  Boomerang, Brick,      Drill};
-
 TEST_F(SlotsTest, EveryWeaponHurtsACrowdAndMoreSoAtTheTopLevel) {
-  for (const WeaponType type : kAllWeapons) {
+  ASSERT_THAT(AllWeapons(), testing::IsSupersetOf(CardController::Instance()->filter));
+  for (const WeaponType type : AllWeapons()) {
     SCOPED_TRACE(EnumName(type));
     float damageBefore = 0;
     for (const int level : {0, WeaponBase::MaxWeaponLevel}) {
@@ -38,29 +35,34 @@ TEST_F(SlotsTest, EveryWeaponHurtsACrowdAndMoreSoAtTheTopLevel) {
 // Thrown weapons meet a boss's body as they meet a monster's; each kind faces the five bosses in turn.
 TEST_F(SlotsTest, EveryWeaponHurtsABoss) {
   constexpr int kBosses[] = {101, 102, 103, 104, 105};
-  for (size_t i = 0; i < std::size(kAllWeapons); ++i) {
-    SCOPED_TRACE(EnumName(kAllWeapons[i]));
+  const std::vector<WeaponType> weapons = AllWeapons();
+  for (size_t i = 0; i < weapons.size(); ++i) {
+    SCOPED_TRACE(EnumName(weapons[i]));
     ClearField();
     Hero().eWalkDir = {0, 1};
     MonsterBase& boss = *ObjectPoolController::Instance()->GetBoss(kBosses[i % std::size(kBosses)], 1);
     MonsterSpawn::Instance()->Register(boss, Hero().eBodyCenterPostion + Vec2(0, 7));
     boss.AddMoveLimit();
     boss.blood = kDummyLife;
-    Give(kAllWeapons[i], WeaponBase::MaxWeaponLevel);
+    Give(weapons[i], WeaponBase::MaxWeaponLevel);
     RunFor(4);
     EXPECT_GT(DamageTo(boss), 0) << boss.node().name;
   }
 }
 
-// Between them the saves hold every kind, and every level.
+// Between them the saves hold every kind, and each save every level: six kinds a save in turn and one save
+// more, which begins the round again, with the levels shifting by one from save to save.
 TEST_F(SlotsTest, ASavedRunContinuesWithItsSixWeaponsAndAllOfThemFight) {
   using Save = std::vector<std::pair<WeaponType, int>>;
-  const Save saves[] = {
-      {{Pistol, 0}, {ShotGun, 1}, {SMG, 2}, {MSR, 3}, {Fire, 4}, {Rocket, 5}},
-      {{CrossBow, 5}, {Gatling, 4}, {FireBottle, 3}, {Gear, 2}, {Knift, 1}, {Shield, 0}},
-      {{Thunder, 0}, {Boomerang, 1}, {Brick, 2}, {Drill, 3}, {Gear, 5}, {Knift, 5}},
-      {{Fire, 2}, {Shield, 5}, {Drill, 5}, {Brick, 5}, {Boomerang, 5}, {Thunder, 5}},
-  };
+  const std::vector<WeaponType> weapons = AllWeapons();
+  constexpr size_t kSlots = WeaponController::kSlotCount;
+  std::vector<Save> saves((weapons.size() + kSlots - 1) / kSlots + 1);
+  for (size_t save = 0; save < saves.size(); ++save) {
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+      saves[save].emplace_back(weapons[(save * kSlots + slot) % weapons.size()],
+                               static_cast<int>(save + slot) % (WeaponBase::MaxWeaponLevel + 1));
+    }
+  }
   for (const Save& saved : saves) {
     SCOPED_TRACE(EnumName(saved[0].first));
     ClearField();

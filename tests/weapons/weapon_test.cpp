@@ -88,6 +88,12 @@ void WeaponTest::StartWave() { BattleController::Instance()->OnWaveStart(); }
 
 WeaponController& WeaponTest::Slots() { return *Hero().node().GetBelow<WeaponController>(); }
 
+std::vector<WeaponType> WeaponTest::AllWeapons() {
+  std::vector<WeaponType> kinds = EnumMembers<WeaponType>();
+  std::erase_if(kinds, [](WeaponType type) { return !Slots().TemplateOf(type); });
+  return kinds;
+}
+
 std::vector<BulletObj*> WeaponTest::Flying(BulletType type) {
   return InUse(BulletController::Instance()->allBulletDictNew.at(type));
 }

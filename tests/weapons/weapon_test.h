@@ -39,6 +39,8 @@ class WeaponTest : public GameTest {
   static float DamageTo(const MonsterBase& dummy) { return kDummyLife - dummy.blood; }
   static int HitsOn(const MonsterBase& dummy, float each) { return std::lround(DamageTo(dummy) / each); }
   static WeaponController& Slots();
+  // Every kind that the slots can make, in the order of WeaponType.
+  static std::vector<WeaponType> AllWeapons();
   static WeaponUpGradeConfig& Levels() { return *ConfigController::Instance()->WeaponUpGradeConfig; }
   static std::vector<BulletObj*> Flying(BulletType type);
   static std::vector<ThrowBaseObj*> Flying(ThrowType type);

@@ -12,6 +12,7 @@
 #include "data/config/skill_config.h"
 #include "data/config/weapon_upgrade_config.h"
 #include "data/profile/game_save_controller.h"
+#include "data/weapon_kinds.h"
 #include "engine/engine.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/game_response.h"
@@ -133,7 +134,7 @@ std::vector<MonsterBase*>* BattleController::GetMonsterByDistance(
 
 float BattleController::GetCurrentAttack(WeaponType type, int forceLv) const {
   const int level = LevelOf(type, forceLv);
-  if (type == WeaponType::FireBackpack || type == WeaponType::m16) return 1;
+  if (!HasLevels(type)) return 1;
   const Single_UpGradeConfig* row = Upgrades().FindRow(type, level);
   if (!row) throw std::out_of_range(fmt::format("{} has no level {}", EnumName(type), level));
   return row->attackUp;

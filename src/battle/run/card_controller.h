@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/backpack_controller.h"
+#include "data/weapon_kinds.h"
 #include "framework/core/scene_singleton.h"
 
 class ChooseLoader;
@@ -27,11 +28,8 @@ class CardController : public SceneSingleton<CardController> {
   void ProcessWeapon(ChooseLoader& slot, WeaponType targetWeaponType, int targetWeaponLv, bool isInBackPack,
                      bool isPickUpGun);
 
-  // The kinds that may be offered as new weapons.
-  const std::vector<WeaponType> filter{WeaponType::Pistol,  WeaponType::Knift,   WeaponType::Gear,
-                                       WeaponType::Shield,  WeaponType::Thunder, WeaponType::Boomerang,
-                                       WeaponType::Gatling, WeaponType::ShotGun, WeaponType::Brick,
-                                       WeaponType::Drill};
+  // The kinds that may be offered as new weapons, in the order of their card places (data/weapon_kinds.h).
+  const std::vector<WeaponType> filter = OfferedWeapons();
   std::vector<WeaponType> runtime_pickup_filter;
   std::vector<WeaponType> runtime_upgrade_weapon_filter;
   std::vector<PlayerGrowType> runtime_upgrade_grow_filter;

@@ -107,64 +107,24 @@ void UpGradeConfig<Row>::Describe(Fields& fields) {
 }
 
 void WeaponUpGradeConfig::Describe(Fields& fields) {
-  fields("Pistol", Pistol);
-  fields("ShotGun", ShotGun);
-  fields("SMG", SMG);
-  fields("MSR", MSR);
-  fields("Fire", Fire);
-  fields("Rocket", Rocket);
-  fields("CrossBow", CrossBow);
-  fields("Gatling", Gatling);
-  fields("FireBottle", FireBottle);
-  fields("Mine", Mine);
-  fields("Gear", Gear);
-  fields("Knift", Knift);
-  fields("Shield", Shield);
-  fields("Thunder", Thunder);
-  fields("Boomerang", Boomerang);
-  fields("Brick", Brick);
-  fields("Drill", Drill);
+#define DESCRIBE_LEVEL_TABLE(kind, Row, templateField, card) fields(#kind, kind);
+#define NO_LEVEL_TABLE(kind)
+  WEAPON_KINDS(DESCRIBE_LEVEL_TABLE, NO_LEVEL_TABLE)
+#undef DESCRIBE_LEVEL_TABLE
+#undef NO_LEVEL_TABLE
 }
 
 const Single_UpGradeConfig* WeaponUpGradeConfig::FindRow(WeaponType type, int level) const {
   switch (type) {
-    case WeaponType::Pistol:
-      return Pistol.Find(level);
-    case WeaponType::ShotGun:
-      return ShotGun.Find(level);
-    case WeaponType::SMG:
-      return SMG.Find(level);
-    case WeaponType::MSR:
-      return MSR.Find(level);
-    case WeaponType::Fire:
-      return Fire.Find(level);
-    case WeaponType::Rocket:
-      return Rocket.Find(level);
-    case WeaponType::CrossBow:
-      return CrossBow.Find(level);
-    case WeaponType::Gatling:
-      return Gatling.Find(level);
-    case WeaponType::FireBottle:
-      return FireBottle.Find(level);
-    case WeaponType::Mine:
-      return Mine.Find(level);
-    case WeaponType::Gear:
-      return Gear.Find(level);
-    case WeaponType::Knift:
-      return Knift.Find(level);
-    case WeaponType::Shield:
-      return Shield.Find(level);
-    case WeaponType::Thunder:
-      return Thunder.Find(level);
-    case WeaponType::Boomerang:
-      return Boomerang.Find(level);
-    case WeaponType::Brick:
-      return Brick.Find(level);
-    case WeaponType::Drill:
-      return Drill.Find(level);
-    case WeaponType::FireBackpack:
-    case WeaponType::m16:
-      break;
+#define FIND_IN_LEVEL_TABLE(kind, Row, templateField, card) \
+  case WeaponType::kind:                                    \
+    return kind.Find(level);
+#define NO_LEVEL_TABLE(kind) \
+  case WeaponType::kind:     \
+    return nullptr;
+    WEAPON_KINDS(FIND_IN_LEVEL_TABLE, NO_LEVEL_TABLE)
+#undef FIND_IN_LEVEL_TABLE
+#undef NO_LEVEL_TABLE
   }
-  return nullptr;
+  return nullptr;  // a number that is no kind
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/enums.h"
+#include "data/weapon_kinds.h"
 #include "engine/assets/asset.h"
 
 struct Single_UpGradeConfig {
@@ -136,23 +137,12 @@ struct UpGradeConfig {
   std::vector<Row> targetConfig;
 };
 
-using UpGradeConfig_Pistol = UpGradeConfig<Single_UpGradeConfig_Pistol>;
-using UpGradeConfig_ShotGun = UpGradeConfig<Single_UpGradeConfig_ShotGun>;
-using UpGradeConfig_SMG = UpGradeConfig<Single_UpGradeConfig_SMG>;
-using UpGradeConfig_MSR = UpGradeConfig<Single_UpGradeConfig_MSR>;
-using UpGradeConfig_Fire = UpGradeConfig<Single_UpGradeConfig_Fire>;
-using UpGradeConfig_Rocket = UpGradeConfig<Single_UpGradeConfig_Rocket>;
-using UpGradeConfig_CrossBow = UpGradeConfig<Single_UpGradeConfig_CrossBow>;
-using UpGradeConfig_Gatling = UpGradeConfig<Single_UpGradeConfig_Gatling>;
-using UpGradeConfig_FireBottle = UpGradeConfig<Single_UpGradeConfig_FireBottle>;
-using UpGradeConfig_Mine = UpGradeConfig<Single_UpGradeConfig_Mine>;
-using UpGradeConfig_Gear = UpGradeConfig<Single_UpGradeConfig_Gear>;
-using UpGradeConfig_Knift = UpGradeConfig<Single_UpGradeConfig_Knift>;
-using UpGradeConfig_Shield = UpGradeConfig<Single_UpGradeConfig_Shield>;
-using UpGradeConfig_Thunder = UpGradeConfig<Single_UpGradeConfig_Thunder>;
-using UpGradeConfig_Boomerang = UpGradeConfig<Single_UpGradeConfig_Boomerang>;
-using UpGradeConfig_Brick = UpGradeConfig<Single_UpGradeConfig_Brick>;
-using UpGradeConfig_Drill = UpGradeConfig<Single_UpGradeConfig_Brick>;  // drills grow as bricks do
+// UpGradeConfig_Pistol, UpGradeConfig_ShotGun and so on, one for each kind with levels.
+#define LEVEL_TABLE_TYPE(kind, Row, templateField, card) using UpGradeConfig_##kind = UpGradeConfig<Row>;
+#define NO_LEVEL_TABLE(kind)
+WEAPON_KINDS(LEVEL_TABLE_TYPE, NO_LEVEL_TABLE)
+#undef LEVEL_TABLE_TYPE
+#undef NO_LEVEL_TABLE
 
 class WeaponUpGradeConfig : public Asset {
  public:
@@ -161,21 +151,10 @@ class WeaponUpGradeConfig : public Asset {
   // What the rows of all kinds share; null for a kind without a table or a level that it lacks.
   const Single_UpGradeConfig* FindRow(WeaponType type, int level) const;
 
-  UpGradeConfig_Pistol Pistol;
-  UpGradeConfig_ShotGun ShotGun;
-  UpGradeConfig_SMG SMG;
-  UpGradeConfig_MSR MSR;
-  UpGradeConfig_Fire Fire;
-  UpGradeConfig_Rocket Rocket;
-  UpGradeConfig_CrossBow CrossBow;
-  UpGradeConfig_Gatling Gatling;
-  UpGradeConfig_FireBottle FireBottle;
-  UpGradeConfig_Mine Mine;
-  UpGradeConfig_Gear Gear;
-  UpGradeConfig_Knift Knift;
-  UpGradeConfig_Shield Shield;
-  UpGradeConfig_Thunder Thunder;
-  UpGradeConfig_Boomerang Boomerang;
-  UpGradeConfig_Brick Brick;
-  UpGradeConfig_Drill Drill;
+  // UpGradeConfig_Pistol Pistol and so on: one member for each kind with levels, named as the kind.
+#define LEVEL_TABLE_MEMBER(kind, Row, templateField, card) UpGradeConfig_##kind kind;
+#define NO_LEVEL_TABLE(kind)
+  WEAPON_KINDS(LEVEL_TABLE_MEMBER, NO_LEVEL_TABLE)
+#undef LEVEL_TABLE_MEMBER
+#undef NO_LEVEL_TABLE
 };

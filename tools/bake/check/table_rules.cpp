@@ -15,8 +15,11 @@
 #include "data/config/weapon_config.h"
 #include "data/config/weapon_upgrade_config.h"
 #include "data/text/excel_data_mgr.h"
+#include "data/weapon_kinds.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "weapons/weapon_controller.h"
 
 namespace {
 
@@ -99,16 +102,36 @@ void Bosses(const BossConfig& bosses) {
     Require(monsters.WaveDictionary.Contains(id), "there is no monster {} to summon", id);
 }
 
-void Weapons(const WeaponConfig& weapons) {
+std::vector<const WeaponController*> AllSlots(const ContentCheck& check) {
+  std::vector<const WeaponController*> slots;
+  for (const auto& [path, root] : check.Templates()) {
+    for (const WeaponController* found : root->GetAllBelow<WeaponController>()) slots.push_back(found);
+  }
+  return slots;
+}
+
+// A kind is in play once it has base stats, a template in the slots or a place on the cards; then it needs
+// all three, its looks and texts, and a row for every level that cards reach.
+void Weapons(const WeaponConfig& weapons, const std::vector<const WeaponController*>& slots) {
   const int highest = Indexed<PlayerDataConfig>().Maxlevel;
-  for (const SingleWeaponConfig& weapon : weapons.weaponConfigList) {
-    const WeaponType type = weapon.weaponType;
-    Require(Indexed<WeaponUpGradeConfig>().FindRow(type, highest), "{} has no row for level {}",
-            EnumName(type), highest);
+  const std::vector<WeaponType> offered = OfferedWeapons();
+  for (const WeaponType type : EnumMembers<WeaponType>()) {
+    const std::string_view name = EnumName(type);
+    const bool hasStats = weapons.WeaponDict.Contains(type);
+    const bool onCards = std::ranges::count(offered, type) > 0;
+    const bool made = std::ranges::any_of(slots, [type](const auto* each) { return each->TemplateOf(type); });
+    if (!hasStats && !onCards && !made) continue;
+
+    Require(hasStats, "{} has no row", name);
+    for (const WeaponController* each : slots)
+      Require(each->TemplateOf(type), "{} has no template in {}", name, each->node().name);
+    Require(Indexed<WeaponUpGradeConfig>().FindRow(type, highest), "{} has no row for level {}", name,
+            highest);
     const SingleWeaponData* looks = Indexed<WeaponResConfig>().GetWeaponData(type, 0);
-    Require(looks, "{} has no looks", EnumName(type));
+    Require(looks, "{} has no looks", name);
     RequireText(looks->englishName);
     RequireText(looks->description);
+    if (onCards) RequireText(std::string(name));  // the title of its card in a weapon box
   }
 }
 
@@ -151,7 +174,7 @@ void CheckTables(ContentCheck& check) {
   Log::SetOutputEnabled(false);  // indexing and reading the texts are talkative
   CheckTable(check, Schedules);
   CheckTable(check, Bosses);
-  CheckTable(check, Weapons);
+  check.Try("Config/WeaponConfig.yaml", [&] { Weapons(Indexed<WeaponConfig>(), AllSlots(check)); });
   CheckTable(check, Cards);
   CheckTable(check, Skills);
   CheckTable(check, Ranks);
