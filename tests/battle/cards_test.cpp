@@ -114,4 +114,25 @@ TEST_F(CardsTest, AWeaponBoxDescribesItsWeaponsUnlessTheBackpackIsFull) {
   EXPECT_FALSE(IsCardWindowActive());
 }
 
+TEST_F(CardsTest, AWeaponBoxLogsTheHeldListForEachHeldKindItOffers) {
+  Backpack().UpGradeWeapon(WeaponType::Pistol, 2);
+  for (int i = 1; i < 5; ++i) Backpack().PickUpGun(Cards().filter[i]);
+  std::ptrdiff_t heldOffers = 0;
+  for (int box = 0; box < 6; ++box) {
+    const size_t linesBefore = logLines.size();
+    Cards().ChooseWeapon();
+    const auto held = std::ranges::count_if(
+        Cards().card, [](WeaponType type) { return Backpack().TryGetPlayerWeaponData(type) != nullptr; });
+    const auto logged = std::count_if(
+        logLines.begin() + static_cast<std::ptrdiff_t>(linesBefore), logLines.end(),
+        [](const std::string& line) {
+          return line.ends_with("held: Pistol LV.3, Knift LV.1, Gear LV.1, Shield LV.1, Thunder LV.1");
+        });
+    EXPECT_EQ(logged, held) << box;
+    heldOffers += held;
+    CardWindow().Hide(false);
+  }
+  EXPECT_GT(heldOffers, 0);
+}
+
 }  // namespace

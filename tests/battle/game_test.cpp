@@ -30,7 +30,7 @@ void GameTest::CheckErrors() {
 }
 
 void GameTest::BootToMenu() {
-  Log::OnLine().Add([this](LogLevel level, std::string_view text) {
+  Log::OnLine().Add([this](LogLevel level, std::string_view text, std::string_view) {
     if (level == LogLevel::Error) errors.emplace_back(text);
   });
   TheScene().Load("Scenes/Start");

@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton.h"
 #include "engine/graphics/atlas_file.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/ui_button.h"
@@ -103,6 +104,30 @@ TEST_F(SmallComponentsTest, AWindowEffectEndsWithItsLifetimeEvenWhileItsParticle
     RunFor(0.3f);
     EXPECT_FALSE(node.IsActive());
   }
+}
+
+TEST_F(SmallComponentsTest, PlayingAnEffectAgainStartsItsFiguresOver) {
+  WriteAsset("Fx.atlas",
+             AtlasFile{{{"page.png", 4, 4}}, {{.name = "dot", .width = 4, .height = 4}}}.ToText());
+  WriteAsset("Rigs/Flash.yaml", "atlas: Fx\nbones: {root: {sprite: dot}}\nclips: {glow: {seconds: 3}}");
+  const auto playTwice = [this]<class Effect>() {
+    SCOPED_TRACE(ClassName<Effect>());
+    Node& node =
+        Build("components: {" + ClassName<Effect>() + ": {}, Skeleton: {rig: Rigs/Flash, clip: glow}}");
+    Effect& effect = *node.Get<Effect>();
+    const Skeleton& figure = *node.Get<Skeleton>();
+    effect.Play();
+    RunFor(1);
+    effect.Pause();
+    ASSERT_GT(figure.Current(0).Elapsed(), 0);
+
+    effect.Play();
+    EXPECT_EQ(figure.Current(0).Elapsed(), 0);
+    RunFor(0.5f);
+    EXPECT_GT(figure.Current(0).Elapsed(), 0) << "its speed is back";
+  };
+  playTwice.operator()<KX_AUIEffect>();
+  playTwice.operator()<KXEffect>();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/graphics/graphics_quality.h"
 #include "engine/graphics/renderer.h"
 #include "framework/console/kx_quality_check.h"
 #include "support/world_test.h"
@@ -22,6 +23,13 @@ TEST_F(ConsoleTest, CapturesTheLogByKindWhileEnabled) {
   EXPECT_EQ(console.LogDatas()[1].time, "12:00:00");
   EXPECT_EQ(console.LogDatas()[1].type, "warning");
   EXPECT_EQ(console.CountOf("error"), 2);
+  // Only a line that reports a fault has its stack walked, and that begins where it was written.
+  for (const int plain : {0, 1}) EXPECT_EQ(console.LogDatas()[plain].stackTrace, "");
+  for (const int fault : {2, 3}) {
+    EXPECT_THAT(console.LogDatas()[fault].stackTrace,
+                testing::StartsWith(
+                    "(anonymous namespace)::ConsoleTest_CapturesTheLogByKindWhileEnabled_Test::TestBody()"));
+  }
   console.ClearLog();
   EXPECT_EQ(console.CountOf("error"), 0);
 }
@@ -39,6 +47,17 @@ TEST_F(ConsoleTest, EveryPageDraws) {
       vertices = TheRenderer().BuildDrawList().vertices().size();
     }
     EXPECT_GT(vertices, 500u) << EnumName(page);
+  }
+}
+
+TEST_F(ConsoleTest, TheQualityPageNamesTheLevelAndTagsItsEnds) {
+  const std::pair<int, std::string> cases[] = {{0, "图形质量：Low [最低]"},
+                                               {1, "图形质量：Medium "},
+                                               {2, "图形质量：High [最高]"},
+                                               {7, "图形质量：High [最高]"}};
+  for (const auto& [level, caption] : cases) {
+    GraphicsQuality::SetLevel(level);
+    EXPECT_EQ(KXQualityCheck::QualityCaption(), caption) << level;
   }
 }
 

@@ -35,6 +35,19 @@ TEST_F(HelpersTest, DrawsReachExactlyTheirOutcomes) {
               ElementsAre(-5, -1, 1));
 }
 
+// The random vectors take one draw a coordinate from the seeded source, so a run replays them.
+TEST_F(HelpersTest, RandomVectorsDrawEachCoordinateInTurn) {
+  RandomSource replay = Random();
+  const glm::vec3 drawn = Utils::RandomV3(2);
+  for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(drawn[axis], replay.Float(-2, 2)) << axis;
+  EXPECT_EQ(Utils::Get().randomV3, drawn);
+  EXPECT_EQ(Random().Int(0, 1000), replay.Int(0, 1000));  // and not a fourth
+
+  const Vec2 flat = Utils::RandomV2(2);
+  EXPECT_EQ(flat, (Vec2{replay.Float(-2, 2), replay.Float(-2, 2)}));
+  EXPECT_EQ(Random().Int(0, 1000), replay.Int(0, 1000));
+}
+
 TEST_F(HelpersTest, PointsOutOfViewAreClampedTowardsTheCentre) {
   const std::pair<Vec2, Vec2> cases[] = {{{30, 40}, {30, 40}},   {{300, 50}, {200, 50}},
                                          {{-100, 100}, {0, 75}}, {{150, 150}, {125, 100}},

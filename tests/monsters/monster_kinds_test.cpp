@@ -155,6 +155,22 @@ TEST_F(MonsterTest, ABoomerKilledByAHitLeavesAPuddleThatHurtsAtIntervals) {
   EXPECT_FALSE(puddle.node().IsActive());
 }
 
+TEST_F(MonsterTest, TheBoomersDyingStateIsOutsideItsMachineAndGoesOutWithItsClip) {
+  auto& boomer = Spawn<Monster_Toxin_Boomer>(kPuffball, {10, 0});
+  boomer.fsm->ChangeState(MonsterToxinBoomerState::dead);
+  EXPECT_EQ(boomer.monsterMotherState, MonsterToxinBoomerState::follow);
+
+  Monster_Toxin_Boomer_Dead dying(boomer);
+  dying.OnStart();
+  EXPECT_EQ(InPlay<MonsterToxin>().size(), 1u);
+  const Playback& clip = boomer.mSkeletonAnimation->Current(0);
+  ASSERT_FALSE(clip.IsLooping());
+  RunFor(0.1f);
+  EXPECT_TRUE(boomer.node().IsActive());
+  EXPECT_TRUE(RunUntil([&] { return !boomer.node().IsActive(); }, clip.Duration()));
+  EXPECT_EQ(&Spawn<Monster_Toxin_Boomer>(kPuffball, {10, 0}), &boomer) << "back in its pool";
+}
+
 TEST_F(MonsterTest, AThrowerDripsAlwaysDropsAndOutlastsItsTrail) {
   auto& monkey = Spawn<Monster_Toxin_Thrower>(kMonkey, {25, 0});
   monkey.breakAbleItemConfig->monsterExballProbability = 0;

@@ -17,7 +17,7 @@ WorldTest::~WorldTest() { Shutdown(); }
 void WorldTest::Boot(WorldOptions options) {
   world.emplace(platform.AsDevices(), options);
   Log::SetOutputEnabled(false);
-  Log::OnLine().Add([this](LogLevel level, std::string_view text) {
+  Log::OnLine().Add([this](LogLevel level, std::string_view text, std::string_view) {
     logLines.emplace_back(text);
     if (level == LogLevel::Exception) exceptions.emplace_back(text);
   });

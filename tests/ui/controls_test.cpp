@@ -4,6 +4,7 @@
 #include "engine/graphics/renderer.h"
 #include "platform/gl/offscreen_device.h"
 #include "support/ui_test.h"
+#include "ui/controls/kx_btn_control.h"
 #include "ui/controls/kx_btn_scale.h"
 #include "ui/controls/kx_text_helper.h"
 #include "ui/controls/kx_ui_pool_handle.h"
@@ -62,6 +63,26 @@ TEST_F(ControlsTest, AButtonShrinksForOneFingerAndRestsAfterAClick) {
   EXPECT_THAT(node.LocalScale(), IsAt(1, 1));
   Tap(kMiddle);
   EXPECT_EQ(clicks, 2) << "hidden while held, it works again afterwards";
+}
+
+TEST_F(ControlsTest, AButtonThatRestsAgainWaitsTheNewIntervalOnce) {
+  auto& first = *Place("components: {UIButton: {}}").Get<UIButton>();
+  auto& second = *Place("components: {UIButton: {}}").Get<UIButton>();
+  KX_BtnControl& control = *KX_BtnControl::Instance();
+  control.AddClickInterval(&first, 1);
+  control.AddClickInterval(&second, 0.5f);
+  RunFor(0.1f);
+  control.AddClickInterval(&first, 0.2f);
+
+  RunFor(0.15f);
+  EXPECT_FALSE(first.IsInteractable()) << "the wait starts again";
+  RunFor(0.1f);
+  EXPECT_TRUE(first.IsInteractable());
+  EXPECT_FALSE(second.IsInteractable());
+  first.SetInteractable(false);
+  RunFor(1);
+  EXPECT_TRUE(second.IsInteractable());
+  EXPECT_FALSE(first.IsInteractable()) << "the first wait is no longer listed";
 }
 
 TEST_F(ControlsTest, ASwitchTogglesOnClicksWhileItChecksThem) {

@@ -1,5 +1,7 @@
 #include "battle/run/card_controller.h"
 
+#include <fmt/format.h>
+
 #include "battle/battle_windows.h"
 #include "battle/run/wave_controller.h"
 #include "data/config/config_controller.h"
@@ -29,6 +31,16 @@ struct Card {
 };
 
 BackPackController& Backpack() { return *BackPackController::Instance(); }
+
+// A box may add a second copy of a kind that is held already; the log shows the list it joins.
+void LogHeldWeapons(WeaponType offered) {
+  fmt::memory_buffer held;
+  for (const WeaponData& weapon : Backpack().weapons) {
+    fmt::format_to(fmt::appender(held), "{}{} LV.{}", held.size() ? ", " : "", EnumName(weapon.type),
+                   weapon.level + 1);
+  }
+  Log::Info("The weapon box offers {} again; held: {}", EnumName(offered), fmt::to_string(held));
+}
 
 ChooseLoader& CardSlot(int index) { return *CardWindow().chooseButtonList.at(index); }
 
@@ -167,6 +179,7 @@ void CardController::ChooseWeapon() {
 // A kind that is held already comes once more, at its level.
 void CardController::DealFromBox(ChooseLoader& slot, WeaponType type) {
   const WeaponData* held = Backpack().TryGetPlayerWeaponData(type);
+  if (held) LogHeldWeapons(type);
   Card offer = WeaponCard(type, held ? held->level : 0);
   offer.titleKey = EnumName(type);
   offer.type = ChooseType::weaponChoose;

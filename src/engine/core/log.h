@@ -9,7 +9,8 @@
 
 NAMED_ENUM(LogLevel, Info, Warning, Assertion, Error, Exception);
 
-// The engine's log, written to standard error. Errors are counted even while the output is off.
+// The engine's log, written to standard error. Errors are counted even while the output is off. A line
+// that reports a fault (an assertion, an error or an exception) carries the stack that wrote it.
 class Log {
  public:
   template <class... Args>
@@ -30,8 +31,8 @@ class Log {
   // Shows every line whatever the game has switched; for tools.
   static void ForceOutput(bool forced);
 
-  // Raised for every line, shown or not.
-  static Signal<LogLevel, std::string_view>& OnLine();
+  // Raised for every line, shown or not, with its text and its stack trace (empty for most lines).
+  static Signal<LogLevel, std::string_view, std::string_view>& OnLine();
 
   static int ErrorCount();
   static int ExceptionCount();

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/bounds.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/time/time.h"
 
 REGISTER_COMPONENT(ParticleEmitter);
@@ -139,7 +140,7 @@ void ParticleEmitter::BurstOnly() {
 void ParticleEmitter::Burst(Vec2 worldShift) {
   if (!IsInPlay() || sprites.IsEmpty()) return;
   const Vec2 shift = worldSpace ? worldShift : node().ToWorld().Inverse().Vector(worldShift);
-  for (auto count = static_cast<int>(std::round(burst.Pick())); count > 0; --count) Spawn(shift);
+  for (int count = BurstCount(); count > 0; --count) Spawn(shift);
   FollowActivity();
 }
 
@@ -198,12 +199,18 @@ void ParticleEmitter::FollowActivity() {
 void ParticleEmitter::Emit(float seconds) {
   clock += seconds;
   if (clock <= 0) return;
-  if (std::exchange(burstIsDue, false)) owed += std::round(burst.Pick());
-  owed += rate * seconds;
+  if (std::exchange(burstIsDue, false)) owed += BurstCount();
+  owed += rate * seconds * GraphicsQuality::ParticleShare();
   for (; owed >= 1; --owed) Spawn();
   if (clock + Time::kTolerance < duration) return;
   emitting = burstIsDue = looping;
   clock = std::max(clock - duration, 0.f);
+}
+
+int ParticleEmitter::BurstCount() const {
+  const float asked = std::round(burst.Pick());
+  if (asked < 1) return 0;
+  return std::max(1, static_cast<int>(std::round(asked * GraphicsQuality::ParticleShare())));
 }
 
 void ParticleEmitter::Spawn(Vec2 shift) {

@@ -137,6 +137,8 @@ class ParticleEmitter final : public Drawable {
   void Restart();
   void FollowActivity();
   void Emit(float seconds);
+  // Of a burst, at the graphics quality of the moment.
+  int BurstCount() const;
   // Moved by `shift` in the space that the particles live in.
   void Spawn(Vec2 shift = Vec2(0));
   void Burst(Vec2 worldShift);

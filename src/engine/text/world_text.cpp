@@ -36,6 +36,12 @@ void WorldText::SetColor(Color color) {
   style.color = color;
 }
 
+void WorldText::SetSize(float size) {
+  if (size == style.size) return;
+  style.size = size;
+  isStale = true;
+}
+
 std::span<const GlyphQuad> WorldText::Quads() const {
   SetIfStale();
   if (quadCount > kQuadsInside) return quadsOutside;

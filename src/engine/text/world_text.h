@@ -22,6 +22,8 @@ class WorldText : public Drawable {
   void SetText(std::string_view value);
 
   void SetColor(Color color);
+  // The height of the em, in the node's units.
+  void SetSize(float size);
   const TextStyle& Style() const { return style; }
   float Alpha() const { return style.color.a; }
   void SetAlpha(float alpha) { style.color.a = alpha; }

@@ -22,9 +22,9 @@ void EffectParts<Figure>::Play() {
   m_IsPlaying = true;
   m_LifeTimer = 0;
   ForEachLeft(m_ParticleSystems, [](ParticleEmitter& emitter) { emitter.Play(); });
-  ForEachLeft(m_Animations, [this](Figure& figure) {
+  ForEachLeft(m_Animations, [](Figure& figure) {
     figure.speed = 1;
-    StartFigure(figure);
+    figure.StartFirstClip();
   });
   OnPlay();
 }

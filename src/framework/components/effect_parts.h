@@ -8,7 +8,8 @@ class ParticleEmitter;
 
 // What effects in the world and in windows share: the particle systems and figures below the node,
 // played, paused and stopped as one. The effect stops, and deactivates its node, when its lifetime is
-// over or, without one, when every part has finished. Figure is Skeleton or RigPlayer.
+// over or, without one, when every part has finished. Figure is Skeleton or RigPlayer. Playing starts
+// every figure's clip from its beginning, even one that is playing already.
 template <class Figure>
 class EffectParts : public Component {
  public:
@@ -29,8 +30,6 @@ class EffectParts : public Component {
   // Gathers the parts, once.
   virtual void Init() = 0;
   virtual void CheckDisable(float deltaTime);
-  // Sets a figure going again once its speed is back.
-  virtual void StartFigure(Figure& figure) = 0;
   virtual void OnPlay() {}
   virtual void OnStop() {}
 

@@ -20,8 +20,6 @@ void KXEffect::Init() {
   for (Skeleton* animation : node().GetAllBelow<Skeleton>()) m_Animations.push_back(animation);
 }
 
-void KXEffect::StartFigure(Skeleton& figure) { figure.StartFirstClip(); }
-
 void KXEffect::SetColor(Color color) {
   for (const Ref<ParticleEmitter>& emitter : m_ParticleSystems) {
     if (emitter) emitter->color = color;

@@ -17,7 +17,6 @@ class KXEffect : public EffectParts<Skeleton> {
  protected:
   void Init() override;
   void LateFrame() override;
-  void StartFigure(Skeleton& figure) override;
 };
 
 // An effect that goes back to its pool when it stops.

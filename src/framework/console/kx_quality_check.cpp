@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <cfloat>
+
 #include "engine/engine.h"
 #include "engine/scene/world.h"
 #include "framework/helpers/date_time.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr float kMinFPSInterval = 0.05f;
 constexpr float kButtonHeight = 30;
-constexpr float kDetailWidth = 600;
+constexpr Vec2 kSmallWindow{100, 60}, kDetailWindow{600, 360};
 
 const ImVec4 kLit(1, 1, 1, 1), kUnlit(0.6f, 0.6f, 0.6f, 1), kYellow(1, 0.92f, 0, 1), kRed(1, 0.25f, 0.25f, 1);
 
@@ -51,11 +53,12 @@ void KXQualityCheck::Describe(Fields& fields) {
 void KXQualityCheck::Enabled() { Log::OnLine().Add(this, &KXQualityCheck::OnLogMessageReceived); }
 void KXQualityCheck::Disabled() { Log::OnLine().Remove(this, &KXQualityCheck::OnLogMessageReceived); }
 
-void KXQualityCheck::OnLogMessageReceived(LogLevel level, std::string_view message) {
+void KXQualityCheck::OnLogMessageReceived(LogLevel level, std::string_view message,
+                                          std::string_view stackTrace) {
   const char* type = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
   const DateTime now = DateTime::Now();
-  m_LogDatas.push_back(
-      {fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), type, std::string(message)});
+  m_LogDatas.push_back({fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), type,
+                        std::string(message), std::string(stackTrace)});
   ++m_LogTypeCounts[type];
 }
 
@@ -76,24 +79,30 @@ void KXQualityCheck::Gui() {
   resizing.EndGUIResizing();
 }
 
-// One window under two titles, so that it keeps its place.
+// One window under two titles, so that it keeps its place; the title bar drags it.
 void KXQualityCheck::OnGUIProcess() {
-  ImGui::SetNextWindowPos({0, 0}, ImGuiCond_Once);
-  ImGui::SetNextWindowSize({m_ShowDetailWindow ? kDetailWidth : 0, 0});
+  ImGui::SetNextWindowPos({m_WindowPosition.x, m_WindowPosition.y}, ImGuiCond_Once);
+  ImGui::SetNextWindowSizeConstraints({m_WindowSize.x, m_WindowSize.y}, {FLT_MAX, FLT_MAX});
   ImGui::Begin(m_ShowDetailWindow ? "Detail###Console" : "FPS###Console", nullptr,
-               ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+               ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse);
   m_ShowDetailWindow ? OnGUIWindow_Detail() : OnGUIWindow_FPS();
+  m_WindowPosition = {ImGui::GetWindowPos().x, ImGui::GetWindowPos().y};
   ImGui::End();
 }
 
 void KXQualityCheck::OnGUIWindow_FPS() {
   const std::string caption = fmt::format("FPS:{:.1f}###Open", m_FPS.Reading());
-  if (ImGui::Button(caption.c_str(), {80, kButtonHeight})) m_ShowDetailWindow = true;
+  if (!ImGui::Button(caption.c_str(), {80, kButtonHeight})) return;
+  m_ShowDetailWindow = true;
+  m_WindowSize = kDetailWindow;
 }
 
 void KXQualityCheck::OnGUIWindow_Detail() {
   const std::string caption = fmt::format("FPS:{}###Close", static_cast<int>(m_FPS.Reading()));
-  if (ImGui::Button(caption.c_str(), {0, kButtonHeight})) m_ShowDetailWindow = false;
+  if (ImGui::Button(caption.c_str(), {0, kButtonHeight})) {
+    m_ShowDetailWindow = false;
+    m_WindowSize = kSmallWindow;
+  }
   for (const DetailWindowType page : EnumMembers<DetailWindowType>()) {
     ImGui::SameLine();
     const auto button = [&] {
@@ -131,7 +140,9 @@ void KXQualityCheck::_DrawConsoleInfo() {
 
   ImGui::BeginChild("Selected", {0, 100}, true);
   if (m_SelectedLogIndex >= 0 && m_SelectedLogIndex < count) {
-    ImGui::TextWrapped("%s", m_LogDatas[m_SelectedLogIndex].message.c_str());
+    const LogData& selected = m_LogDatas[m_SelectedLogIndex];
+    ImGui::TextWrapped("%s", selected.message.c_str());
+    ImGui::TextWrapped("%s", selected.stackTrace.c_str());
   }
   ImGui::EndChild();
 }

@@ -19,6 +19,7 @@ class KXQualityCheck final : public SceneSingleton<KXQualityCheck> {
     std::string time;
     std::string type;  // "info", "warning" or "error"
     std::string message;
+    std::string stackTrace;  // of a line that reports a fault; empty for the others
   };
 
   // Fits the 720 x 1280 units that the console is laid out in onto the middle of the screen.
@@ -34,6 +35,8 @@ class KXQualityCheck final : public SceneSingleton<KXQualityCheck> {
   void Describe(Fields& fields) override;
 
   const std::vector<LogData>& LogDatas() const { return m_LogDatas; }
+  // The quality page's line: the level's name, tagged at either end.
+  static std::string QualityCaption();
   int CountOf(const std::string& type) const { return m_LogTypeCounts.at(type); }
   void ClearLog();
 
@@ -43,7 +46,7 @@ class KXQualityCheck final : public SceneSingleton<KXQualityCheck> {
   void Disabled() override;
   void Gui() override;
 
-  void OnLogMessageReceived(LogLevel level, std::string_view message);
+  void OnLogMessageReceived(LogLevel level, std::string_view message, std::string_view stackTrace);
   void UpdateFPS();
 
   void OnGUIProcess();
@@ -60,6 +63,9 @@ class KXQualityCheck final : public SceneSingleton<KXQualityCheck> {
   FrameRateMeter m_FPS;
   float m_FPSInterval = 0.5f;
   bool m_ShowDetailWindow = false;
+  // Where the window stands and the least size it takes, in design units; it grows to fit its content.
+  Vec2 m_WindowPosition{0};
+  Vec2 m_WindowSize{0};
   DetailWindowType m_DetailWindowType = DetailWindowType::Console;
 
   std::vector<LogData> m_LogDatas;

@@ -2,6 +2,7 @@
 #include <imgui.h>
 
 #include "engine/devices/system_info.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/scene/world.h"
 #include "framework/console/kx_quality_check.h"
 #include "framework/resources/kx_res_mgr.h"
@@ -63,12 +64,18 @@ void KXQualityCheck::_DrawScreenInfo() {
   if (ImGui::Button("全屏")) System().ToggleFullScreen();
 }
 
-// The game has a single quality level, so both buttons are at the end of their travel.
+std::string KXQualityCheck::QualityCaption() {
+  const int level = GraphicsQuality::Level(), last = GraphicsQuality::LevelCount() - 1;
+  const char* tag = level == 0 ? "[最低]" : level == last ? "[最高]" : "";
+  return fmt::format("图形质量：{0} {1}", GraphicsQuality::LevelName(level), tag);
+}
+
 void KXQualityCheck::_DrawQualityInfo() {
-  TitledBox("Quality", {fmt::format("图形质量：{0} {1}", "Standard", "[最低]")});
-  ImGui::Button("降低一级图形质量");
+  const int level = GraphicsQuality::Level();
+  TitledBox("Quality", {QualityCaption()});
+  if (ImGui::Button("降低一级图形质量")) GraphicsQuality::SetLevel(level - 1);
   ImGui::SameLine();
-  ImGui::Button("提升一级图形质量");
+  if (ImGui::Button("提升一级图形质量")) GraphicsQuality::SetLevel(level + 1);
 }
 
 void KXQualityCheck::_DrawEnvironmentInfo() {

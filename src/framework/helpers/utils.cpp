@@ -21,7 +21,10 @@ Vec2 Utils::GetRandomVector2(Vec2 min, Vec2 max) {
 
 Vec2 Utils::RandomV2(float s) { return Get().randomV2 = GetRandomVector2(Vec2(-s), Vec2(s)); }
 
-Vec2 Utils::RandomV3(float s) { return Get().randomV3 = GetRandomVector2(Vec2(-s), Vec2(s)); }
+glm::vec3 Utils::RandomV3(float s) {
+  const Vec2 xy = GetRandomVector2(Vec2(-s), Vec2(s));
+  return Get().randomV3 = {xy, GetRandom(-s, s)};
+}
 
 bool Utils::LuckDraw(int probability) { return LuckDraw(probability, 100); }
 

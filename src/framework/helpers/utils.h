@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -48,9 +49,9 @@ class Utils {
   }
 
   static Vec2 GetRandomVector2(Vec2 min, Vec2 max);
-  // Each coordinate from -s to s. The world is flat, so both draw the same way.
+  // Each coordinate from -s to s, drawn in the order x, y (and z).
   static Vec2 RandomV2(float s);
-  static Vec2 RandomV3(float s);
+  static glm::vec3 RandomV3(float s);
 
   static bool LuckDraw(int probability);    // in percent
   static bool LuckDraw(float probability);  // from 0 to 1
@@ -108,5 +109,5 @@ class Utils {
 
   // What RandomV2 and RandomV3 made last.
   Vec2 randomV2{0};
-  Vec2 randomV3{0};
+  glm::vec3 randomV3{0};
 };

@@ -1,6 +1,7 @@
 #include "monsters/kinds/toxin_monsters.h"
 
 #include "battle/items/item_controller.h"
+#include "engine/animation/skeleton.h"
 #include "engine/engine.h"
 #include "engine/graphics/trail.h"
 #include "monsters/projectiles/monster_toxin.h"
@@ -9,8 +10,22 @@ REGISTER_COMPONENT(Monster_Toxin_Boomer);
 REGISTER_COMPONENT(Monster_Toxin_Thrower);
 
 namespace MonsterFSM {
+
 using Monster_Toxin_Boomer_Follow = FollowState<Monster_Toxin_Boomer>;
+
+// The puffball's rig has no clip of its own for dying, so it goes out at the end of one more step.
+void Monster_Toxin_Boomer_Dead::OnStart() {
+  // Out of view the skeleton is switched off, and its clip would never end.
+  boomer->mSkeletonAnimation->SetEnabled(true);
+  Playback& trackEntry = boomer->mSkeletonAnimation->Play(0, "run", false);
+  trackEntry.completed.Add(this, &Monster_Toxin_Boomer_Dead::MonsterMotherDead);
+  boomer->ToxinOut();
 }
+
+// The pool deactivates what it takes back.
+void Monster_Toxin_Boomer_Dead::MonsterMotherDead() { boomer->ReturnToMonsterPool(); }
+
+}  // namespace MonsterFSM
 
 using namespace MonsterFSM;
 

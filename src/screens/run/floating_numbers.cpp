@@ -42,13 +42,13 @@ void FloatingNumbers::Show(Message_HurtValue& label) {
 }
 
 const FloatingNumbers::Glyphs& FloatingNumbers::GlyphsOf(const WorldText& text) {
-  const Color color = text.Style().color;
-  auto sameColor = std::ranges::find(laidOut, color, &std::pair<Color, GlyphsByText>::first);
-  if (sameColor == laidOut.end()) {
-    if (laidOut.size() >= kColorsKept) laidOut.clear();
-    sameColor = laidOut.insert(laidOut.end(), {color, {}});
+  const Looks looks{text.Style().color, text.Style().size};
+  auto alike = std::ranges::find(laidOut, looks, &std::pair<Looks, GlyphsByText>::first);
+  if (alike == laidOut.end()) {
+    if (laidOut.size() >= kLooksKept) laidOut.clear();
+    alike = laidOut.insert(laidOut.end(), {looks, {}});
   }
-  GlyphsByText& texts = sameColor->second;
+  GlyphsByText& texts = alike->second;
   if (const auto found = texts.find(text.Text()); found != texts.end()) return found->second;
   if (texts.size() >= kTextsKept) texts.clear();
   const std::span<const GlyphQuad> quads = text.Quads();

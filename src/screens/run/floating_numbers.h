@@ -62,7 +62,7 @@ class FloatingNumbers final : public Drawable {
   static constexpr int kLabelsInPart = 256;
 
   // A text as the labels lay it out: they are copies of one template, so the same text in the same
-  // colour always comes out the same, and a crowd's damage numbers are mostly the same few.
+  // colour and size always comes out the same, and a crowd's damage numbers are mostly the same few.
   struct Glyphs {
     std::vector<GlyphQuad> quads;
     Vec2 reach;
@@ -72,8 +72,14 @@ class FloatingNumbers final : public Drawable {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
   using GlyphsByText = std::unordered_map<std::string, Glyphs, TextHash, std::equal_to<>>;
-  static constexpr size_t kColorsKept = 16;
-  static constexpr size_t kTextsKept = 1024;  // in each colour
+  // What besides the text decides its glyphs: critical numbers are larger.
+  struct Looks {
+    Color color;
+    float size;
+    bool operator==(const Looks&) const = default;
+  };
+  static constexpr size_t kLooksKept = 16;
+  static constexpr size_t kTextsKept = 1024;  // in each of them
 
   void Frame() override;
   void DrawLabels(DrawList& list, size_t begin, size_t end) const;
@@ -88,5 +94,5 @@ class FloatingNumbers final : public Drawable {
   uint64_t ticketOfFront = 1;  // the ticket of shown[0]; tickets count every showing
   // Whether the sequences end in the order they began, as they do when they all last alike.
   bool endInOrder = true;
-  std::vector<std::pair<Color, GlyphsByText>> laidOut;
+  std::vector<std::pair<Looks, GlyphsByText>> laidOut;
 };

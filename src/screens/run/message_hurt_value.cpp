@@ -11,7 +11,7 @@ void Message_HurtValue::Describe(Fields& fields) {
   fields("text", text);
   fields("normalColor", normalColor);
   fields("criticalColor", criticalColor);
-  fields("criticalScale", criticalScale);
+  fields("criticalFontSize", criticalFontSize);
   fields("timeToFade", timeToFade);
   fields("moveValue", moveValue);
   fields("scaleValue", scaleValue);
@@ -20,6 +20,8 @@ void Message_HurtValue::Describe(Fields& fields) {
 // The text keeps the glyphs and looks; the layer draws them.
 void Message_HurtValue::Created() {
   hurtValueSeq = HurtValueSequence(text->node().LocalPosition().y, moveValue, scaleValue, timeToFade);
+  normalFontSize = text->Style().size;
+  if (criticalFontSize <= 0) criticalFontSize = normalFontSize;
   text->SetEnabled(false);
 }
 
@@ -36,15 +38,16 @@ void Message_HurtValue::Destroyed() {
 }
 
 void Message_HurtValue::SetData(std::string_view v, bool isCritical) {
-  Show(v, isCritical ? criticalColor : normalColor, isCritical ? criticalScale : 1);
+  Show(v, isCritical ? criticalColor : normalColor, isCritical ? criticalFontSize : normalFontSize);
 }
 
-void Message_HurtValue::SetData(std::string_view v, Color c) { Show(v, c, 1); }
+void Message_HurtValue::SetData(std::string_view v, Color c) { Show(v, c, normalFontSize); }
 
-void Message_HurtValue::Show(std::string_view v, Color c, float scale) {
+void Message_HurtValue::Show(std::string_view v, Color c, float fontSize) {
   text->SetColor(c.WithAlpha(1));
   text->SetText(v);
-  node().SetLocalScale(scale);
+  text->SetSize(fontSize);
+  node().SetLocalScale(1);
   if (!layer) layer = &FloatingNumbers::Of(node().Parent() ? *node().Parent() : node(), *text);
   layer->Show(*this);
 }

@@ -27,14 +27,17 @@ class Message_HurtValue final : public Component {
   void Enabled() override;
   void Disabled() override;
   void Destroyed() override;
-  void Show(std::string_view v, Color c, float scale);
+  void Show(std::string_view v, Color c, float fontSize);
   // Back into the pool.
   void SequenceEnded();
 
   Ref<WorldText> text;
   Color normalColor;
   Color criticalColor;
-  float criticalScale = 1;  // of the whole label
+  // The text's em in world units; a critical number is drawn larger through its font, and the label
+  // itself always starts at scale 1. 0 keeps the text's own size.
+  float criticalFontSize = 0;
+  float normalFontSize = 0;  // the text's size in the template
   float timeToFade = 0.5f;
   float moveValue = 0;   // the height of the hop
   float scaleValue = 1;  // reached as it fades

@@ -17,7 +17,10 @@ void Panel_Finish::Describe(Fields& fields) {
   backpack.Describe(fields);
 }
 
-void Panel_Finish::OnInit() { nextLevelButton->onClick.Add(this, &Panel_Finish::OnClickNext); }
+void Panel_Finish::OnInit() {
+  nextLevelButton->onClick.Add(this, &Panel_Finish::OnClickNext);
+  collectButton->onClick.Add(this, &Panel_Finish::OnClickCollect);
+}
 
 void Panel_Finish::OnBeforeShow(const WindowData&) {
   backpack.Rebuild();
@@ -34,3 +37,7 @@ void Panel_Finish::OnClickNext() {
   Hide();
   OfferInterstitial();
 }
+
+// The map pays nothing extra on clearing, so there is nothing to collect; the button stays hidden in
+// the window's template and a press of it, if it is ever shown, only gets the button's own feedback.
+void Panel_Finish::OnClickCollect() {}

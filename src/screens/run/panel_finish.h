@@ -16,9 +16,10 @@ class Panel_Finish final : public AnimatedRunPopup {
   void OnAfterHide(const WindowData&) override;
 
   void OnClickNext();
+  void OnClickCollect();
 
   Ref<UIButton> nextLevelButton;
-  Ref<UIButton> collectButton;  // has no effect
+  Ref<UIButton> collectButton;
   Ref<UIText> WaveText;
   BackpackSummary backpack;
 };

@@ -31,10 +31,6 @@ void KX_AUIEffect::Init() {
   }
 }
 
-void KX_AUIEffect::StartFigure(RigPlayer& figure) {
-  if (!figure.IsPlaying()) figure.StartFirstClip();
-}
-
 void KX_UIEffectRenderSort::Init() {
   if (!std::exchange(m_IsInit, true)) m_PSRenderer = node().Get<Drawable>();
 }

@@ -12,7 +12,8 @@ class KX_AUIEffect : public EffectParts<RigPlayer> {
   struct RenderInfo {
     void Describe(Fields& fields);
 
-    int renderQueue = 10001;  // the sorting order alone decides what is in front
+    // Kept for templates. Drawing goes by sorting layer and order alone: no material has a queue.
+    int renderQueue = 10001;
     int sortingOrder = 0;
   };
 
@@ -23,8 +24,6 @@ class KX_AUIEffect : public EffectParts<RigPlayer> {
 
  protected:
   void Init() override;
-  // A rig that plays already goes on where it is.
-  void StartFigure(RigPlayer& figure) override;
 };
 
 // Lets the window manager sort the emitter or the rig on its node among the window's canvases.

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/graphics/bounds.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/graphics/graphics_test.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/trail.h"
@@ -170,6 +171,28 @@ TEST_F(ParticlesTest, AnEmitterWithThousandsDrawsThemAllInOrder) {
     ASSERT_LT(Distance(quads[i].Center(), {static_cast<float>(i % 50), static_cast<float>(i / 50)}), 1e-3f)
         << i;
   }
+}
+
+TEST_F(ParticlesTest, TheQualityLevelThinsBurstsAndFlowsButLeavesEveryBurstAParticle) {
+  const struct {
+    int level;
+    int burst;   // of 20 asked for
+    int single;  // of 1
+    int flow;    // of 40 a second, over a second
+  } cases[] = {{0, 5, 1, 10}, {1, 10, 1, 20}, {2, 20, 1, 40}, {-1, 5, 1, 10}, {9, 20, 1, 40}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.level);
+    GraphicsQuality::SetLevel(expected.level);
+    ParticleEmitter& flash = Emitter("burst: 20, duration: 0, life: 5");
+    ParticleEmitter& spark = Emitter("burst: 1, duration: 0, life: 5");
+    ParticleEmitter& smoke = Emitter("looping: true, duration: 1, rate: 40, life: 5");
+    RunFor(1);
+    EXPECT_EQ(flash.ParticleCount(), expected.burst);
+    EXPECT_EQ(spark.ParticleCount(), expected.single);
+    EXPECT_NEAR(smoke.ParticleCount(), expected.flow, 1);
+    for (ParticleEmitter* emitter : {&flash, &spark, &smoke}) emitter->node().Destroy();
+  }
+  EXPECT_EQ(GraphicsQuality::LevelName(GraphicsQuality::Level()), "High");
 }
 
 TEST_F(ParticlesTest, LeavesTheGamesRandomSourceAlone) {

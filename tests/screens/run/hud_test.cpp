@@ -42,19 +42,33 @@ class HudTest : public RunWindowsTest {
     return labels;
   }
 
-  // The alpha of each corner of text that the scene's camera draws within a unit of that point.
-  static std::vector<uint8_t> TextAlphasNear(Vec2 point) {
+  // Each corner of text that the scene's camera draws within that distance of the point.
+  static std::vector<Vertex> TextCornersNear(Vec2 point, float distance = 1) {
     const DrawList& list = TheRenderer().BuildDrawList();
     const DrawList::Pass& scene = list.passes().front();
     EXPECT_TRUE(scene.view.Contains(point));
-    std::vector<uint8_t> alphas;
+    std::vector<Vertex> corners;
     for (const DrawList::Batch& batch : list.batches().subspan(scene.firstBatch, scene.batchCount)) {
       if (batch.state.material != &GlyphMaterial()) continue;
       for (const Vertex& corner : list.vertices().subspan(4 * batch.firstQuad, 4 * batch.quadCount)) {
-        if (Length(corner.position - point) < 1) alphas.push_back(corner.color.a);
+        if (Length(corner.position - point) < distance) corners.push_back(corner);
       }
     }
+    return corners;
+  }
+
+  static std::vector<uint8_t> TextAlphasNear(Vec2 point) {
+    std::vector<uint8_t> alphas;
+    for (const Vertex& corner : TextCornersNear(point)) alphas.push_back(corner.color.a);
     return alphas;
+  }
+
+  // From the lowest corner of text near the point to the highest.
+  static float TextHeightNear(Vec2 point) {
+    const std::vector<Vertex> corners = TextCornersNear(point, 2);
+    const auto [low, high] =
+        std::ranges::minmax(corners, {}, [](const Vertex& corner) { return corner.position.y; });
+    return corners.empty() ? 0 : high.position.y - low.position.y;
   }
 };
 
@@ -176,6 +190,22 @@ TEST_F(HudTest, AFloatingNumberOutOfPlayIsNotDrawnButItsSequenceRunsOn) {
   EXPECT_THAT(TextAlphasNear(place + Vec2(0, 1.4f)), testing::SizeIs(16));
   RunFor(0.75f);
   EXPECT_FALSE(label.IsActiveSelf()) << "back in its pool";
+}
+
+// Larger through the font, so that the label's own scale stays as the hop and the fade leave it.
+TEST_F(HudTest, ACriticalNumberIsLargerInFontOnlyAndItsLooksDoNotStick) {
+  RunFor(1);
+  const Vec2 critical = Hero().ePosition + Vec2(-4, 1), plain = Hero().ePosition + Vec2(4, 1);
+  const Vec2 rest(0, 1.4f);  // where a label's text rests above it
+  EventDispatcher::Instance()->TriggerEvent(EventNameDataBase::Panel_Message_ShowHurtValue, 3.0f, critical,
+                                            true);
+  const Color criticalColor = FloatingLabels().at(0)->Style().color;
+  EventDispatcher::Instance()->TriggerEvent(EventNameDataBase::Panel_Message_ShowHurtValue_Custom, 3.0f,
+                                            plain, criticalColor);
+  for (const WorldText* label : FloatingLabels()) EXPECT_EQ(label->node().Parent()->LocalScale(), Vec2(1));
+  const float criticalHeight = TextHeightNear(critical + rest), plainHeight = TextHeightNear(plain + rest);
+  EXPECT_GT(plainHeight, 0.5f);
+  EXPECT_GT(criticalHeight, 1.5f * plainHeight) << "a custom number in the critical colour keeps its size";
 }
 
 TEST_F(HudTest, NumbersShownAtOnePlaceAreSeparateLabels) {

@@ -35,7 +35,7 @@ void Session::Boot() {
   world.emplace(platform.AsDevices(), WorldOptions{.seed = options.seed, .screenSize = options.screenSize});
   Log::SetOutputEnabled(false);
   Log::ForceOutput(options.showsLog);
-  Log::OnLine().Add([this](LogLevel level, std::string_view text) {
+  Log::OnLine().Add([this](LogLevel level, std::string_view text, std::string_view) {
     if (level == LogLevel::Error || level == LogLevel::Assertion) ++errors;
     if (level == LogLevel::Exception && exceptions++ == 0) firstException = text;
   });
