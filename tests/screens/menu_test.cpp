@@ -18,6 +18,7 @@
 #include "screens/menu/shop/panel_shop_window.h"
 #include "screens/menu/tip_controller.h"
 #include "screens/menu/training/panel_traning_window.h"
+#include "screens/run/panel_game.h"
 #include "services/service_config.h"
 #include "ui/controls/ui_gray.h"
 
@@ -78,6 +79,22 @@ TEST_F(MenuTest, AnInterruptedSlideDoesNotHideTheChosenTab) {
   EXPECT_TRUE(TabAt(kBattle).node().IsActive());
   EXPECT_EQ(TabAt(kBattle).node().LocalPosition().x, 0);
   EXPECT_FALSE(TabAt(kShop).node().IsActive());
+}
+
+// The menu comes back on the tab it was left on; had a press reached another tab as the run began, leaving
+// the run must still end it.
+TEST_F(MenuTest, LeavingARunEndsItWhicheverTabTheMenuComesBackTo) {
+  Tap(Part(kBattle, "newGameButton"));
+  ASSERT_TRUE(RunUntil([] { return WaveController::Instance()->IsInRun(); }));
+  Menu().ChangeSelectPanel(kRank, {}, false, true);
+  RunFor(3);
+  LeaveRun();
+  const int secondsLeft = WaveController::Instance()->countDown;
+  RunFor(5);
+  EXPECT_EQ(WaveController::Instance()->countDown, secondsLeft);
+  EXPECT_EQ(Profile().WaveSecond, secondsLeft);
+  EXPECT_FALSE(IsShown<Panel_Game>());
+  EXPECT_EQ(Menu().GetCurSelectingPanelType(), GameMainPanelType::Rank);
 }
 
 TEST_F(MenuTest, ALockOpensOnceAndOnlyOnItsOwnMap) {
