@@ -1,7 +1,6 @@
 #include "engine/widgets/ui_queries.h"
 
 #include <glm/common.hpp>
-#include <utility>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -33,18 +32,16 @@ std::optional<Rect> ScreenInkOf(UIText& label) {
   UICanvas* canvas = UICanvas::Of(label.node());
   if (!canvas) return std::nullopt;
   const Affine toWorld = label.node().ToWorld() * Affine{.origin = label.rect().Area().Center()};
-  Rect ink{toWorld.origin, toWorld.origin};
-  bool isEmpty = true;
+  std::optional<Rect> ink;
   for (const GlyphQuad& quad : label.Layout().quads) {
     // A turned label has its extremes at any corner.
     for (const Vec2 corner :
          {quad.min, quad.max, Vec2(quad.min.x, quad.max.y), Vec2(quad.max.x, quad.min.y)}) {
       const Vec2 point = toWorld.Point(corner);
-      ink = std::exchange(isEmpty, false) ? Rect{point, point}
-                                          : Rect{glm::min(ink.min, point), glm::max(ink.max, point)};
+      ink = ink ? Rect{glm::min(ink->min, point), glm::max(ink->max, point)} : Rect{point, point};
     }
   }
-  return ToScreen(*canvas, ink);
+  return ToScreen(*canvas, ink.value_or(Rect{toWorld.origin, toWorld.origin}));
 }
 
 bool IsVisible(const Node& node) {

@@ -30,21 +30,23 @@ void Panel_Loading::OnBeforeShow(const WindowData&) {
 void Panel_Loading::SetPercent(float v) {
   percent = v;
   filling.Discard();
-  // A hidden window has nothing to show.
+  // Later runs load unseen, behind the battle.
   if (!IsShown()) {
     loadingBar->fill = v;
     return;
   }
-  const float seconds = std::abs(v - loadingBar->fill) * kSecondsForTheWholeBar;
-  filling = TweenMember(*loadingBar, &UIImage::fill, v, seconds).WithEase(Ease::Linear).InRealTime();
+  filling = TweenMember(*loadingBar, &UIImage::fill, v, SecondsToFill()).WithEase(Ease::Linear).InRealTime();
+}
+
+float Panel_Loading::SecondsToFill() const {
+  return std::abs(percent - loadingBar->fill) * kSecondsForTheWholeBar;
 }
 
 void Panel_Loading::ExitAnimation(const WindowData&, UIAction onComplete) {
   group->blocks = false;
-  const float fillingSeconds = std::abs(percent - loadingBar->fill) * kSecondsForTheWholeBar;
   fading = Tween::Sequence(*this)
                .InRealTime()
-               .ThenWait(fillingSeconds + kFullBarSeconds)
+               .ThenWait(SecondsToFill() + kFullBarSeconds)
                .Then(TweenMember(*group, &UIGroup::alpha, 0, kFadeSeconds))
                .OnComplete(std::move(onComplete));
 }

@@ -19,6 +19,8 @@ class Panel_Loading final : public RunPopup, public KX_IWindowAnimate {
 
  private:
   void OnBeforeShow(const WindowData&) override;
+  // Until the bar shows the last value that it was given.
+  float SecondsToFill() const;
 
   Ref<UIImage> loadingBar;
   Ref<UIGroup> group;
