@@ -4,6 +4,7 @@
 #include "data/config/rank_config.h"
 #include "data/config/skill_config.h"
 #include "data/profile/game_save_controller.h"
+#include "engine/widgets/ui_queries.h"
 #include "engine/widgets/widgets.h"
 #include "framework/helpers/game_util.h"
 #include "framework/sound/kx_music_mgr.h"
@@ -18,6 +19,7 @@
 #include "screens/menu/shop/panel_shop_window.h"
 #include "screens/menu/tip_controller.h"
 #include "screens/menu/training/panel_traning_window.h"
+#include "screens/run/panel_game.h"
 #include "services/service_config.h"
 #include "ui/controls/ui_gray.h"
 
@@ -78,6 +80,41 @@ TEST_F(MenuTest, AnInterruptedSlideDoesNotHideTheChosenTab) {
   EXPECT_TRUE(TabAt(kBattle).node().IsActive());
   EXPECT_EQ(TabAt(kBattle).node().LocalPosition().x, 0);
   EXPECT_FALSE(TabAt(kShop).node().IsActive());
+}
+
+// The menu comes back on the tab it was left on; had a press reached another tab as the run began, leaving
+// the run must still end it.
+TEST_F(MenuTest, LeavingARunEndsItWhicheverTabTheMenuComesBackTo) {
+  Tap(Part(kBattle, "newGameButton"));
+  ASSERT_TRUE(RunUntil([] { return WaveController::Instance()->IsInRun(); }));
+  Menu().ChangeSelectPanel(kRank, {}, false, true);
+  RunFor(3);
+  LeaveRun();
+  const int secondsLeft = WaveController::Instance()->countDown;
+  RunFor(5);
+  EXPECT_EQ(WaveController::Instance()->countDown, secondsLeft);
+  EXPECT_EQ(Profile().WaveSecond, secondsLeft);
+  EXPECT_FALSE(IsShown<Panel_Game>());
+  EXPECT_EQ(Menu().GetCurSelectingPanelType(), GameMainPanelType::Rank);
+}
+
+// A wide window leaves room beside the five items: the bar goes on there, but its dividers stand only
+// between items.
+TEST_F(MenuTest, OnAWideScreenTheDividersStandBetweenItems) {
+  Restart({.screenSize = {1280, 720}});
+  RunFor(0.5f);
+  const float left = ScreenRectOf(Menu().menuItems.front()->node())->min.x;
+  const float right = ScreenRectOf(Menu().menuItems.back()->node())->max.x;
+  int dividers = 0;
+  for (UIImage* image : Menu().node().GetAllBelow<UIImage>()) {
+    if (!image->sprite || image->sprite->name != "tab-divider") continue;
+    if (!image->IsInPlay() || !IsVisible(image->node())) continue;
+    ++dividers;
+    const float x = ScreenRectOf(image->node())->Center().x;
+    EXPECT_TRUE(x > left + 1 && x < right - 1)
+        << x << " lies beyond the items, from " << left << " to " << right;
+  }
+  EXPECT_EQ(dividers, 3) << "one right of each resting item but the last";
 }
 
 TEST_F(MenuTest, ALockOpensOnceAndOnlyOnItsOwnMap) {

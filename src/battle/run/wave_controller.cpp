@@ -75,10 +75,12 @@ void WaveController::Started() {
 void WaveController::NewGame() {
   // The previous run is forgotten even if the game is closed during the loading.
   SaveFreshRun();
+  ShowStartingTime(TotalTime());
   StartRoutine(LoadWave(waveType, [this] { BeginNewRun(); }));
 }
 
 void WaveController::ContinueGame() {
+  ShowStartingTime(Profile().WaveSecond);
   StartRoutine(LoadWave(waveType, [this] {
     ResumeRun();
     MonsterSpawn::Instance()->ResetSpawnPoint(waveType, countDown);
@@ -236,6 +238,12 @@ void WaveController::ReportFinish(bool success) const {
 }
 
 int WaveController::TotalTime() const { return WaveConfig_Time->WaveConfigsDic[waveType].totalTime; }
+
+// The HUD is already up while the map loads, and would otherwise show the last run's clock meanwhile.
+void WaveController::ShowStartingTime(int seconds) {
+  countDown = seconds;
+  ShowTime();
+}
 
 void WaveController::ShowTime() const { Hud().SetTimeText(GameUtil::sec_to_hms(countDown), countDown); }
 

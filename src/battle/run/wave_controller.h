@@ -58,6 +58,7 @@ class WaveController : public SceneSingleton<WaveController> {
   Routine Victory();
 
   int TotalTime() const;
+  void ShowStartingTime(int seconds);
   void ShowTime() const;
   void SaveWave() const;
   void SaveFreshRun();

@@ -127,6 +127,9 @@ bool Panel_GameMainWindow::ChangeSelectPanel(int clickIndex, UIAction onTweenFin
   slide.Complete();
   lastSelecedIndex = std::exchange(curSelectingIndex, clickIndex);
   Node& newTab = *sortedPanels[curSelectingIndex];
+  // A tab on its way out takes no more presses: New pressed there would start a run behind another tab.
+  sortedPanels[lastSelecedIndex]->Get<UIGroup>()->interactable = false;
+  newTab.Get<UIGroup>()->interactable = true;
   if (!playAnimation) {
     sortedPanels[lastSelecedIndex]->SetActive(false);
     newTab.SetActive(true);

@@ -136,13 +136,16 @@ Json StateMember(const Session& session, std::string_view name) {
 }
 
 Json LabelsOnScreen() {
+  // As x, y, width and height, from the top left like a tap.
+  const auto fromTheTop = [](const Rect& area) {
+    return Json{Rounded(area.min.x), Rounded(ScreenSize().y - area.max.y), Rounded(area.Size().x),
+                Rounded(area.Size().y)};
+  };
   Json labels = Json::array();
   for (const VisibleLabel& label : VisibleLabels()) {
-    const Rect& area = label.rect;
     labels.push_back({{"text", label.text},
-                      {"rect",
-                       {Rounded(area.min.x), Rounded(ScreenSize().y - area.max.y), Rounded(area.Size().x),
-                        Rounded(area.Size().y)}},
+                      {"rect", fromTheTop(label.rect)},
+                      {"ink", fromTheTop(label.ink)},
                       {"overflows", label.overflows},
                       {"missingGlyphs", label.missingGlyphs}});
   }

@@ -51,11 +51,15 @@ void Panel_BattleWindow::PanelInit() {
 void Panel_BattleWindow::OnBeforeShow() {
   panel_Main_BackGround->RefreshByPlayerRecord();
   RefreshLevelBtnState();
+  ClearBattlefield();
+  EventMgr::SendBtnClickEvent(BtnClickType::Page_Battle);
+}
+
+void Panel_BattleWindow::ClearBattlefield() {
   WaveController::Instance()->ExitWave();
   GameResponse::Get().AllObjectRecycle();
   GameResponse::Get().Monster_SetDeath();
   UIManager::Instance()->HideWindow<Panel_Game>();
-  EventMgr::SendBtnClickEvent(BtnClickType::Page_Battle);
 }
 
 void Panel_BattleWindow::SortAbove(UICanvas& canvas) const {
@@ -124,7 +128,9 @@ void Panel_BattleWindow::OnLevelStart() {
 }
 
 void Panel_BattleWindow::OnLevelEnd() {
-  UIManager::Instance()->HideWindow<Panel_Game>();
+  // The menu comes back on the tab that it was left on, which need not be this one: the run ends here
+  // whichever it is, or its clock would go on behind the menu and end the saved run there.
+  ClearBattlefield();
   UIManager::Instance()->ShowWindow<Panel_GameMainWindow>();
   GameResponse::Get().OnLoadMap(WaveController::Instance()->waveType);
 }

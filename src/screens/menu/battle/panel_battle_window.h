@@ -34,6 +34,8 @@ class Panel_BattleWindow : public Component, public IGameMainPanel {
   void OnClickContinueGame();
   void OnLevelStart();
   void OnLevelEnd();
+  // Stops the run's clock and routines, takes every monster and pickup away and hides the HUD.
+  void ClearBattlefield();
 
   Ref<UICanvas> selfCanvas;
   Ref<UIButton> newGameButton;
