@@ -22,8 +22,9 @@ int64_t FramesIn(double seconds) {
 
 Session::Session(SessionOptions sessionOptions)
     : options(std::move(sessionOptions)),
-      platform(options.assetFolder.empty() ? AssetFolderBesideProgram() : options.assetFolder,
-               options.dataFolder.empty() ? scratch.Path() : options.dataFolder) {
+      dataFolderLock(DataFolder()),
+      platform(options.assetFolder.empty() ? AssetFolderBesideProgram() : options.assetFolder, DataFolder()) {
+  platform.store.RemoveDrafts();
   platform.system.locale = options.locale;
   platform.clock.start = options.clock;
   Boot();
