@@ -1,10 +1,11 @@
-// The tables refer to each other and to the texts by number and key, which loading does not follow.
+#include "data/config/table_rules.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
-#include "bake/check/content_check.h"
 #include "data/config/boss_config.h"
 #include "data/config/item_config.h"
 #include "data/config/monster_config.h"
@@ -14,11 +15,10 @@
 #include "data/config/wave_config_time.h"
 #include "data/config/weapon_config.h"
 #include "data/config/weapon_upgrade_config.h"
-#include "data/text/excel_data_mgr.h"
-#include "engine/assets/resources.h"
-#include "engine/core/log.h"
 
 namespace {
+
+using HasText = std::function<bool(std::string_view key)>;
 
 // A fault ends the check of its table.
 template <class... Args>
@@ -26,19 +26,13 @@ void Require(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
   if (!holds) throw std::runtime_error(fmt::format(fault, std::forward<Args>(args)...));
 }
 
-void RequireText(const std::string& key) { Require(HasText(key), "strings/en.yaml has no key '{}'", key); }
-
-template <class Table>
-const Table& Indexed() {
-  Table* table = LoadResource<Table>("Config/" + ClassName<Table>());
-  Require(table, "{} is missing", ClassName<Table>());
-  if constexpr (requires { table->Process(); }) table->Process();
-  return *table;
+void RequireText(const HasText& hasText, const std::string& key) {
+  Require(hasText(key), "strings/en.yaml has no key '{}'", key);
 }
 
-template <class Table>
-void CheckTable(ContentCheck& check, void (*rules)(const Table&)) {
-  check.Try("Config/" + ClassName<Table>() + ".yaml", [rules] { rules(Indexed<Table>()); });
+void RequireMonster(const MonsterConfig& monsters, int id, std::string_view use) {
+  const SingleMonsterConfig* row = monsters.WaveDictionary.Find(id);
+  Require(row && row->monster, "there is no monster {}{} in MonsterConfig.yaml", id, use);
 }
 
 // Each map opens on the plain chaser and kinds of its own, not on the monsters of the maps before it.
@@ -63,20 +57,18 @@ void Openings(const WaveConfig_Time& waves) {
   }
 }
 
-void Schedules(const WaveConfig_Time& waves) {
-  const MonsterConfig& monsters = Indexed<MonsterConfig>();
+void Schedules(const WaveConfig_Time& waves, const MonsterConfig& monsters) {
   const auto requireMonsters = [&](const auto& entries) {
-    for (const auto& entry : entries) {
-      Require(monsters.WaveDictionary.Contains(entry.monsterID), "there is no monster {}", entry.monsterID);
-    }
+    for (const auto& entry : entries) RequireMonster(monsters, entry.monsterID, "");
   };
   for (const WaveType type : EnumMembers<WaveType>()) {
-    const SingleWave_Time& map = waves.WaveConfigsDic[type];
-    Require(!map.WaveList.empty() &&
-                std::ranges::is_sorted(map.WaveList, std::greater(), &SingleWaveConfig_Time::countDownTime),
+    const SingleWave_Time* map = waves.WaveConfigsDic.Find(type);
+    Require(map, "there is no schedule for {}", EnumName(type));
+    Require(!map->WaveList.empty() &&
+                std::ranges::is_sorted(map->WaveList, std::greater(), &SingleWaveConfig_Time::countDownTime),
             "{} needs steps in descending order of countDownTime", EnumName(type));
-    requireMonsters(map.eliteMonsterList);
-    for (const SingleWaveConfig_Time& step : map.WaveList) {
+    requireMonsters(map->eliteMonsterList);
+    for (const SingleWaveConfig_Time& step : map->WaveList) {
       requireMonsters(step.monsterList);
       requireMonsters(step.monsterGroupList);
     }
@@ -84,7 +76,7 @@ void Schedules(const WaveConfig_Time& waves) {
   Openings(waves);
 }
 
-void Bosses(const BossConfig& bosses) {
+void Bosses(const BossConfig& bosses, const MonsterConfig& monsters) {
   for (const BossSpawnWaveType& row : bosses.waveTypeSpawnList) {
     Require(bosses.bossIdDic.Contains(row.bossId) && bosses.bossIdDic[row.bossId], "there is no boss {}",
             row.bossId);
@@ -94,66 +86,63 @@ void Bosses(const BossConfig& bosses) {
                               bosses.summonLaserData.BossSkill.AroundSummonMonster.ID};
   for (const ID_Num& kind : bosses.poisonWizardData.BossSkill.summonMonster.iD_NumList)
     summons.push_back(kind.id);
-  const MonsterConfig& monsters = Indexed<MonsterConfig>();
-  for (const int id : summons)
-    Require(monsters.WaveDictionary.Contains(id), "there is no monster {} to summon", id);
+  for (const int id : summons) RequireMonster(monsters, id, " to summon");
 }
 
-void Weapons(const WeaponConfig& weapons) {
-  const int highest = Indexed<PlayerDataConfig>().Maxlevel;
-  for (const SingleWeaponConfig& weapon : weapons.weaponConfigList) {
+void Weapons(const RuledTables& tables, const HasText& hasText) {
+  const int highest = tables.player.Maxlevel;
+  for (const SingleWeaponConfig& weapon : tables.weapons.weaponConfigList) {
     const WeaponType type = weapon.weaponType;
-    Require(Indexed<WeaponUpGradeConfig>().FindRow(type, highest), "{} has no row for level {}",
-            EnumName(type), highest);
-    const SingleWeaponData* looks = Indexed<WeaponResConfig>().GetWeaponData(type, 0);
+    Require(tables.upgrades.FindRow(type, highest), "{} has no row for level {}", EnumName(type), highest);
+    const SingleWeaponData* looks = tables.looks.GetWeaponData(type, 0);
     Require(looks, "{} has no looks", EnumName(type));
-    RequireText(looks->englishName);
-    RequireText(looks->description);
+    RequireText(hasText, looks->englishName);
+    RequireText(hasText, looks->description);
   }
 }
 
-void Cards(const CardConfig& cards) {
+void Cards(const CardConfig& cards, const HasText& hasText) {
   for (const PlayerGrowType stat : EnumMembers<PlayerGrowType>()) {
-    RequireText(cards.buffDictionart[stat].name);
-    RequireText(cards.buffDictionart[stat].detial);
+    const CardConfig_Buff* card = cards.buffDictionart.Find(stat);
+    Require(card, "there is no card for {}", EnumName(stat));
+    RequireText(hasText, card->name);
+    RequireText(hasText, card->detial);
   }
 }
 
-void Skills(const SkillUpGradeConfig& skills) {
+void Skills(const SkillUpGradeConfig& skills, const HasText& hasText) {
   for (const Single_SkillUpGradeConfig& skill : skills.mSkillUpGradeConfigList) {
-    RequireText(skill.title);
-    RequireText(skill.des);
+    RequireText(hasText, skill.title);
+    RequireText(hasText, skill.des);
   }
 }
 
-void Ranks(const RankConfig& ranks) {
+void Ranks(const RankConfig& ranks, const HasText& hasText) {
   int level = 0;
   for (const SingleRankUpgrade& rank : ranks.rankUpgradeList) {
     Require(rank.levelNum == ++level, "rank {} is out of order", rank.levelNum);
-    RequireText(rank.text);
+    RequireText(hasText, rank.text);
   }
 }
 
-void BoxDrops(const BreakAbleItemConfig& boxes) {
+void BoxDrops(const BreakAbleItemConfig& boxes, const ItemConfig& items) {
   for (const auto& drop : boxes.breakAbleItemPercents) {
-    Require(Indexed<ItemConfig>().itemDic.Contains(drop.id), "there is no pickup {}", drop.id);
+    const SingleItem* item = items.itemDic.Find(drop.id);
+    Require(item && item->item, "there is no pickup {} in ItemConfig.yaml", drop.id);
   }
 }
 
 }  // namespace
 
-bool HasText(std::string_view key) {
-  const auto& rows = ExcelDataMgr::Instance()->Config().language;
-  return std::ranges::count(rows, key, &table::languageDefine::ID) > 0;
-}
-
-void CheckTables(ContentCheck& check) {
-  Log::SetOutputEnabled(false);  // indexing and reading the texts are talkative
-  CheckTable(check, Schedules);
-  CheckTable(check, Bosses);
-  CheckTable(check, Weapons);
-  CheckTable(check, Cards);
-  CheckTable(check, Skills);
-  CheckTable(check, Ranks);
-  CheckTable(check, BoxDrops);
+std::vector<TableRule> TableRules(const RuledTables& tables, const HasText& hasText) {
+  const auto at = [](std::string_view table) { return fmt::format("Config/{}.yaml", table); };
+  return {
+      {at("WaveConfig_Time"), [&] { Schedules(tables.waves, tables.monsters); }},
+      {at("BossConfig"), [&] { Bosses(tables.bosses, tables.monsters); }},
+      {at("WeaponConfig"), [&tables, hasText] { Weapons(tables, hasText); }},
+      {at("CardConfig"), [&tables, hasText] { Cards(tables.cards, hasText); }},
+      {at("SkillUpGradeConfig"), [&tables, hasText] { Skills(tables.skills, hasText); }},
+      {at("RankConfig"), [&tables, hasText] { Ranks(tables.ranks, hasText); }},
+      {at("BreakAbleItemConfig"), [&] { BoxDrops(tables.boxes, tables.items); }},
+  };
 }
