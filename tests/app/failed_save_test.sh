@@ -12,7 +12,7 @@ said() { grep -v -e '^ALSA lib' -e 'Playing without sound' "$1" || true; }
 
 check() {
   local name=$1
-  local expected="$name: The game could not be saved in $work/$name: the GameData there can neither be read nor set aside."
+  local expected="$name: The game could not be saved in $work/$name: the GameData there, which cannot be read, could not be set aside."
   [[ $(said "$work/$name.err") == "$expected" ]] || fail "The $name said: $(cat "$work/$name.err")"
   [[ -d $work/$name/GameData/inside ]] || fail "The $name removed the folder in its way."
 }

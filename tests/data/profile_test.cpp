@@ -147,7 +147,8 @@ TEST_F(ProfileTest, AFailedSaveIsLoggedAndToldInASentence) {
   told.clear();
   listen();
   Saves().Save();
-  EXPECT_THAT(told, ElementsAre(failed + "the GameData there can neither be read nor set aside."));
+  EXPECT_THAT(told,
+              ElementsAre(failed + "the GameData there, which cannot be read, could not be set aside."));
   GameSaveController::SaveFailed().Clear();  // the world outlives `told`, and saves again as it quits
 }
 

@@ -107,7 +107,7 @@ void GameSaveController::Save() {
   if (storedTextIsUnread) {
     // The unreadable text is the player's only copy of their progress: it is not replaced unkept.
     if (!CopyStoredTextAside())
-      return ReportFailedSave("the GameData there can neither be read nor set aside");
+      return ReportFailedSave("the GameData there, which cannot be read, could not be set aside");
     storedTextIsUnread = false;
   }
   if (!Store().Write(kStoreKey, ProfileToJson(data))) ReportFailedSave("GameData could not be written");

@@ -1,6 +1,4 @@
 // Runs the rules that tie the tables together on the baked ones, reporting each broken table.
-#include "data/config/table_rules.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -11,6 +9,7 @@
 #include "data/config/player_config.h"
 #include "data/config/rank_config.h"
 #include "data/config/skill_config.h"
+#include "data/config/table_rules.h"
 #include "data/config/wave_config_time.h"
 #include "data/config/weapon_config.h"
 #include "data/config/weapon_upgrade_config.h"
