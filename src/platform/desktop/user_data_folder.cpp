@@ -52,7 +52,8 @@ std::optional<std::string> DataFolderBelow(std::string_view dataHome, std::strin
 std::string UserDataFolder() {
   std::optional<std::string> folder = DataFolderBelow(Variable("XDG_DATA_HOME"), Variable("HOME"));
   if (!folder) folder = DataFolderBelow("", HomeOfUser());
-  if (!folder) throw FatalError("There is no folder to save the game in: neither XDG_DATA_HOME nor HOME names one.");
+  if (!folder)
+    throw FatalError("There is no folder to save the game in: neither XDG_DATA_HOME nor HOME names one.");
   if (!MakeFolders(*folder)) throw FatalError("There is no folder to save the game in: " + *folder + ".");
   return *folder;
 }
