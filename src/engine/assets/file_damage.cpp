@@ -19,19 +19,37 @@ uint32_t FontChecksum(std::string_view table) {
   return sum;
 }
 
-// CRC-32 as PNG defines it (polynomial 0xEDB88320, reflected).
+uint32_t LittleEndianAt(std::string_view bytes, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])); };
+  return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+
+// CRC-32 as PNG defines it (polynomial 0xEDB88320, reflected), eight bytes a step: the pictures are
+// megabytes, and a byte a step would hold the start up for tens of milliseconds.
 uint32_t Crc32(std::string_view bytes) {
-  static const std::array<uint32_t, 256> kTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < table.size(); ++n) {
+  using Table = std::array<uint32_t, 256>;
+  static const std::array<Table, 8> kTables = [] {
+    std::array<Table, 8> tables{};
+    for (uint32_t n = 0; n < 256; ++n) {
       uint32_t c = n;
       for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      table[n] = c;
+      tables[0][n] = c;
     }
-    return table;
+    for (size_t k = 1; k < tables.size(); ++k) {
+      for (uint32_t n = 0; n < 256; ++n)
+        tables[k][n] = tables[k - 1][n] >> 8 ^ tables[0][tables[k - 1][n] & 0xFF];
+    }
+    return tables;
   }();
+  const auto& t = kTables;
   uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : bytes) crc = kTable[(crc ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+  size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    const uint32_t low = LittleEndianAt(bytes, at) ^ crc, high = LittleEndianAt(bytes, at + 4);
+    crc = t[7][low & 0xFF] ^ t[6][low >> 8 & 0xFF] ^ t[5][low >> 16 & 0xFF] ^ t[4][low >> 24] ^
+          t[3][high & 0xFF] ^ t[2][high >> 8 & 0xFF] ^ t[1][high >> 16 & 0xFF] ^ t[0][high >> 24];
+  }
+  for (; at < bytes.size(); ++at) crc = t[0][(crc ^ static_cast<uint8_t>(bytes[at])) & 0xFF] ^ crc >> 8;
   return crc ^ 0xFFFFFFFFu;
 }
 
