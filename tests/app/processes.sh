@@ -1,5 +1,5 @@
 # Sourced by the tests that start games as processes: a scratch folder in $work, removed at the end with
-# every process whose id is in $started, and the two helpers below.
+# every process whose id is in $started, and two functions for the tests to use.
 work=$(mktemp -d)
 started=()
 cleanup() {
