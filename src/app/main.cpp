@@ -1,10 +1,12 @@
-#include <cstdio>
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <random>
 #include <thread>
 
 #include "app/frame_pacer.h"
 #include "app/options.h"
+#include "data/profile/game_save_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/core/errors.h"
 #include "engine/graphics/renderer.h"
@@ -18,6 +20,9 @@ namespace {
 static_assert(kFrameSeconds == 1.0f / FramePacer::kFramesPerSecond);
 
 FramePacer::Moment Now() { return std::chrono::steady_clock::now(); }
+
+// One line on standard error: what the player needs to know while the game's log is off.
+void Say(std::string_view sentence) { fmt::print(stderr, "outnumbered: {}\n", sentence); }
 
 void Boot(const Options& options) {
   TheScene().Load("Scenes/Start");
@@ -52,6 +57,7 @@ void RunUntilQuit(World& world, DesktopPlatform& platform) {
 void Play(const Options& options) {
   DesktopPlatform platform(options.windowSize, options.dataFolder);
   World world(platform.AsDevices(), {.seed = std::random_device()(), .screenSize = platform.ScreenSize()});
+  GameSaveController::SaveFailed().Add(Say);
   Boot(options);
   RunUntilQuit(world, platform);
   if (world.Failure()) throw FatalError(*world.Failure());
@@ -68,7 +74,7 @@ int main(int argc, char** argv) {
     Play(options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "outnumbered: %s\n", error.what());
+    Say(error.what());
     ShowErrorDialog(error.what());
     return EXIT_FAILURE;
   }

@@ -13,32 +13,13 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   exit $skipped
 fi
 
-work=$(mktemp -d)
-xvfb=
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/processes.sh"
 
+# Also shows what the game said.
 fail() {
   echo "$*" >&2
   [[ -s $work/game.log ]] && { echo "The game said:" >&2; grep -v '^ALSA lib' "$work/game.log" >&2 || true; }
   exit 1
-}
-
-# Polls for up to the given seconds.
-await() {
-  local seconds=$1
-  shift
-  for ((tenths = 0; tenths < seconds * 10; ++tenths)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 # Where New is, from the layout of the same screen, as the middle of its caption in pixels from the top left.
@@ -51,7 +32,7 @@ echo "New is at $new_x, $new_y."
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 800x1100x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+started+=($!)
 exec 3>&-
 await 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
@@ -59,6 +40,7 @@ export DISPLAY=:$(cat "$work/display")
 mkdir "$work/data"
 "$game" --size "$size" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 pid=$!
+started+=("$pid")
 await 30 xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 || fail "The game opened no window."
 window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
 
@@ -90,7 +72,6 @@ kill -0 "$pid" 2>/dev/null || fail "The game ended while it was played."
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
-pid=
 ((status == 0)) || fail "The game ended with status $status on SIGTERM."
 
 profile=$work/data/GameData

@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <climits>
+#include <csignal>
 #include <filesystem>
 
 #include "data/profile/game_save_controller.h"
@@ -94,24 +97,59 @@ TEST_F(ProfileTest, EachUnreadableProfileIsCopiedAsideBeforeItIsReplaced) {
   EXPECT_TRUE(Logged("初始化失败,用新数据代替"));
 }
 
+// While it lasts, writing to any file fails as it would on a full disk, even for a user whom permissions
+// do not stop.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{.rlim_cur = 0, .rlim_max = before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+ private:
+  rlimit before{};
+};
+
 TEST_F(ProfileTest, AnUnreadableProfileIsKeptWhileItCannotBeCopied) {
-  const std::string obstacle = platform.dataFolder + "/.GameData.unreadable-1.draft";
-  std::filesystem::create_directories(obstacle);
-  StartWith("{garbled");
-  Saves().Save();
+  ASSERT_TRUE(platform.store.Write("GameData", "{garbled"));
+  {
+    const FullDisk full;
+    Saves().Save();
+  }
   EXPECT_TRUE(Logged("保存失败"));
   EXPECT_EQ(platform.store.Read("GameData"), "{garbled");
 
-  std::filesystem::remove(obstacle);
   Saves().Save();
   EXPECT_EQ(platform.store.Read("GameData.unreadable-1"), "{garbled");
   EXPECT_NE(platform.store.Read("GameData"), "{garbled");
 }
 
-TEST_F(ProfileTest, AFailedWriteIsLogged) {
-  std::filesystem::create_directories(platform.dataFolder + "/.GameData.draft");
-  Saves().Save();
+TEST_F(ProfileTest, AFailedSaveIsLoggedAndToldInASentence) {
+  std::vector<std::string> told;
+  const auto listen = [&] {
+    GameSaveController::SaveFailed().Add([&](std::string_view sentence) { told.emplace_back(sentence); });
+  };
+  const std::string failed = "The game could not be saved in " + platform.dataFolder + ": ";
+  listen();
+  {
+    const FullDisk full;
+    Saves().Save();
+  }
+  EXPECT_THAT(told, ElementsAre(failed + "GameData could not be written."));
   EXPECT_TRUE(Logged("保存失败"));
+
+  Reboot();
+  std::filesystem::remove(platform.dataFolder + "/GameData");
+  std::filesystem::create_directories(platform.dataFolder + "/GameData/inside");
+  told.clear();
+  listen();
+  Saves().Save();
+  EXPECT_THAT(told,
+              ElementsAre(failed + "the GameData there, which cannot be read, could not be set aside."));
+  GameSaveController::SaveFailed().Clear();  // the world outlives `told`, and saves again as it quits
 }
 
 TEST_F(ProfileTest, WhatCannotBePlayedIsClampedOrDroppedAndTheRestKept) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/common/temporary_folder.h"
 
@@ -17,9 +20,7 @@ class FailingStore : public FileStore {
   WriteStep failing = WriteStep::None;
 
  private:
-  int Open(const std::string& path) override {
-    return failing == WriteStep::Open ? -1 : FileStore::Open(path);
-  }
+  int Open(std::string& path) override { return failing == WriteStep::Open ? -1 : FileStore::Open(path); }
   bool Fill(int file, std::string_view bytes) override {
     if (failing != WriteStep::Fill) return FileStore::Fill(file, bytes);
     FileStore::Fill(file, bytes.substr(0, bytes.size() / 2));
@@ -31,9 +32,18 @@ class FailingStore : public FileStore {
   }
 };
 
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
 TEST(FileStore, AWriteThatFailsAtAnyStepSaysSoAndLeavesTheOldValueWhole) {
   const TemporaryFolder folder;
-  FailingStore store(folder.Path() + "/not/there/yet");
+  const std::string data = folder.Path() + "/not/there/yet";
+  FailingStore store(data);
   EXPECT_EQ(store.Read("Profile"), std::nullopt);
   ASSERT_TRUE(store.Write("Profile", "the old value"));
 
@@ -41,10 +51,48 @@ TEST(FileStore, AWriteThatFailsAtAnyStepSaysSoAndLeavesTheOldValueWhole) {
     store.failing = step;
     EXPECT_FALSE(store.Write("Profile", "the new value")) << static_cast<int>(step);
     EXPECT_EQ(store.Read("Profile"), "the old value");
+    EXPECT_EQ(FilesIn(data), std::vector<std::string>{"Profile"}) << "a draft is left behind";
   }
   store.failing = WriteStep::None;
   EXPECT_TRUE(store.Write("Profile", "new"));
   EXPECT_EQ(store.Read("Profile"), "new");
+}
+
+// A second game on the folder writes the same key while the first is halfway through its own write.
+class InterruptedStore : public FileStore {
+ public:
+  InterruptedStore(const std::string& folder, FileStore& other) : FileStore(folder), other(other) {}
+
+  bool otherWrote = false;
+
+ private:
+  bool Fill(int file, std::string_view bytes) override {
+    otherWrote = other.Write("Profile", "the other game's value");
+    return FileStore::Fill(file, bytes);
+  }
+
+  FileStore& other;
+};
+
+TEST(FileStore, WritesThatOverlapEachLeaveAWholeValue) {
+  const TemporaryFolder folder;
+  FileStore other(folder.Path());
+  InterruptedStore store(folder.Path(), other);
+  ASSERT_TRUE(store.Write("Profile", "this game's value"));
+  EXPECT_TRUE(store.otherWrote);
+  EXPECT_EQ(other.Read("Profile"), "this game's value");
+  EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"Profile"});
+}
+
+TEST(FileStore, OnlyDraftsAreRemoved) {
+  const TemporaryFolder folder;
+  FileStore store(folder.Path());
+  ASSERT_TRUE(store.Write("Profile", "kept"));
+  for (const char* name : {".Profile.draft-a1B2c3", ".lock", "notes.draft-x"}) {
+    std::ofstream(folder.Path() + "/" + name) << "left";
+  }
+  store.RemoveDrafts();
+  EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{".lock", "Profile", "notes.draft-x"}));
 }
 
 TEST(FileStore, KeysCannotReachOutsideTheFolder) {

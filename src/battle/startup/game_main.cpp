@@ -8,6 +8,7 @@
 #include "battle/run/level_controller.h"
 #include "battle/run/wave_controller.h"
 #include "battle/startup/game_enter_loading.h"
+#include "battle/startup/install_check.h"
 #include "data/backpack_controller.h"
 #include "data/config/config_controller.h"
 #include "data/profile/game_save_controller.h"
@@ -82,10 +83,15 @@ Routine GameMain::Load() {
   SetBar(0.1f);
   Routine atlases = AtlasMgr::Instance()->Load();
   co_yield atlases;
+  // A damaged install stops here and once the tables are in, naming the file, before the profile is read.
+  // By now the log is off, so the line that names it is the only one.
+  InstallCheck install;
+  install.CheckFiles();
 
   SetBar(0.2f);
   Routine tables = ConfigController::Instance()->Load();
   co_yield tables;
+  install.CheckTables();
 
   SetBar(0.5f);
   co_yield NextFrame();

@@ -7,6 +7,7 @@
 #include "data/config/config_controller.h"
 #include "data/profile/profile_json.h"
 #include "data/profile/profile_repair.h"
+#include "engine/core/world_local.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/key_value_store.h"
 #include "engine/devices/system_info.h"
@@ -103,15 +104,21 @@ void GameSaveController::InitNewData() {
 }
 
 void GameSaveController::Save() {
-  try {
-    if (storedTextIsUnread && !CopyStoredTextAside())
-      throw ProfileError("the unreadable profile has no copy yet");
+  if (storedTextIsUnread) {
+    // The unreadable text is the player's only copy of their progress: it is not replaced unkept.
+    if (!CopyStoredTextAside())
+      return ReportFailedSave("the GameData there, which cannot be read, could not be set aside");
     storedTextIsUnread = false;
-    if (!Store().Write(kStoreKey, ProfileToJson(data))) throw ProfileError("the store could not be written");
-  } catch (const std::exception& error) {
-    Log::Error("保存失败{}", error.what());
   }
+  if (!Store().Write(kStoreKey, ProfileToJson(data))) ReportFailedSave("GameData could not be written");
 }
+
+void GameSaveController::ReportFailedSave(std::string_view reason) {
+  Log::Error("保存失败{}", reason);
+  SaveFailed()(fmt::format("The game could not be saved in {}: {}.", TheDevices().dataFolder, reason));
+}
+
+Signal<std::string_view>& GameSaveController::SaveFailed() { return WorldLocal<Signal<std::string_view>>(); }
 
 void GameSaveController::AppPaused(bool paused) {
   if (paused) Save();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/profile/game_data.h"
+#include "engine/core/signal.h"
 #include "framework/core/scene_singleton.h"
 
 // Owns the player's profile. It is read once, changed in place, and written when the game goes to the
@@ -41,6 +42,9 @@ class GameSaveController : public SceneSingleton<GameSaveController> {
 
   void InitNewData();
   void Save();
+  // Raised with a sentence for the player when a save fails. The game's log is off, so the application
+  // passes it on itself.
+  static Signal<std::string_view>& SaveFailed();
 
  protected:
   void OnInit() override;
@@ -51,6 +55,7 @@ class GameSaveController : public SceneSingleton<GameSaveController> {
   void ReadStoredProfile();
   void FitToTables();
   bool CopyStoredTextAside();
+  void ReportFailedSave(std::string_view reason);
 
   GameData data;
   bool storedTextIsUnread = false;  // and has no copy yet

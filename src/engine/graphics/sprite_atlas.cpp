@@ -27,7 +27,11 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const AssetFile& file) {
     const std::string path = folder + pageList[page].file;
     const std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) throw FatalError("cannot read " + path);
-    return ImageData::DecodePng(*bytes);
+    try {
+      return ImageData::DecodePng(*bytes);
+    } catch (const std::runtime_error& fault) {
+      throw ContentError(path + ": " + fault.what());
+    }
   });
   if (GraphicsDevice* device = TheDevices().graphics) {
     for (const auto& page : atlas->pages) device->Expect(*page);

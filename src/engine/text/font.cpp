@@ -70,7 +70,7 @@ Font::Font(std::string contents) : file(std::move(contents)) {
   if (FT_Init_FreeType(&opened)) throw std::runtime_error("FreeType does not start");
   library.reset(opened);
   if (FT_New_Memory_Face(opened, reinterpret_cast<const FT_Byte*>(file.data()), file.size(), 0, &face)) {
-    throw std::runtime_error("A font file is damaged");
+    throw std::runtime_error("the font cannot be opened");
   }
 
   hb_blob_t* blob = hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);

@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/files.h"
+
+namespace {
+constexpr char kDraftMark[] = ".draft-";
+}
 
 std::optional<std::string> FileStore::PathOf(std::string_view key) const {
   const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
@@ -31,8 +36,8 @@ bool FileStore::Write(std::string_view key, std::string_view value) {
   std::error_code ignored;  // a missing folder fails the next step
   std::filesystem::create_directories(folder, ignored);
 
-  // No key starts with a dot. The name is fixed, so that crashes leave no pile of drafts behind.
-  const std::string draft = folder + "/." + std::string(key) + ".draft";
+  // No key starts with a dot, so no draft is ever read as a value.
+  std::string draft = folder + "/." + std::string(key) + kDraftMark + "XXXXXX";
   const int file = Open(draft);
   if (file < 0) return false;
   const bool flushed = Fill(file, value) && Flush(file);
@@ -49,9 +54,16 @@ bool FileStore::Write(std::string_view key, std::string_view value) {
   return true;
 }
 
-int FileStore::Open(const std::string& path) {
-  return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+void FileStore::RemoveDrafts() const {
+  std::error_code error;  // a folder that cannot be listed has no drafts that could be removed
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (name.starts_with('.') && name.find(kDraftMark) != std::string::npos) unlink(entry->path().c_str());
+  }
 }
+
+int FileStore::Open(std::string& path) { return mkostemp(path.data(), O_CLOEXEC); }
 
 bool FileStore::Fill(int file, std::string_view bytes) {
   while (!bytes.empty()) {

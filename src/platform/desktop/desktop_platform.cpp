@@ -4,16 +4,20 @@
 
 #include "platform/common/process.h"
 #include "platform/desktop/mixer_sound_device.h"
+#include "platform/desktop/user_data_folder.h"
 
 DesktopPlatform::DesktopPlatform(std::optional<Vec2> windowSize, const std::string& chosenDataFolder)
-    : window(windowSize),
+    : dataFolder(chosenDataFolder.empty() ? UserDataFolder() : chosenDataFolder),
+      dataFolderLock(dataFolder),
+      window(windowSize),
       screenSize(windowSize.value_or(window.Size())),
-      dataFolder(chosenDataFolder.empty() ? UserDataFolder() : chosenDataFolder),
       graphics(window.PixelSize().x, window.PixelSize().y, /*blankUntilReady=*/true),
       sound(OpenSoundDevice()),
       input(screenSize),
       system(window),
-      store(dataFolder) {}
+      store(dataFolder) {
+  store.RemoveDrafts();
+}
 
 Devices DesktopPlatform::AsDevices() {
   return {&clock, &store, &system, &input, &graphics, sound.get(), AssetFolderBesideProgram(), dataFolder};

@@ -6,6 +6,7 @@
 
 #include "engine/audio/sound_device.h"
 #include "engine/devices/devices.h"
+#include "platform/common/data_folder_lock.h"
 #include "platform/common/file_store.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/desktop_system.h"
@@ -15,7 +16,8 @@
 // The machine as a player has it: a window, a sound card, the real clock and the user's data folder.
 class DesktopPlatform {
  public:
-  // Throws a FatalError when the game cannot run here. An empty `dataFolder` means the user's own.
+  // Throws a FatalError when the game cannot run here, or already runs on the data folder. An empty
+  // `dataFolder` means the user's own.
   DesktopPlatform(std::optional<Vec2> windowSize, const std::string& dataFolder);
 
   Devices AsDevices();
@@ -37,9 +39,11 @@ class DesktopPlatform {
  private:
   void HandleWindowEvent(int kind);
 
+  // The folder is held before anything else is done, so that a second game leaves no trace.
+  std::string dataFolder;
+  DataFolderLock dataFolderLock;
   DesktopWindow window;
   Vec2 screenSize;
-  std::string dataFolder;
   GlDevice graphics;
   std::unique_ptr<SoundDevice> sound;
   DesktopInput input;

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <fstream>
 
-#include "engine/core/errors.h"
 #include "platform/desktop/desktop_window.h"
 
 namespace {
@@ -72,9 +71,3 @@ DeviceDetails DesktopSystem::Details() const {
 bool DesktopSystem::HandOver(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
 
 void DesktopSystem::ToggleFullScreen() { window.ToggleFullScreen(); }
-
-std::string UserDataFolder() {
-  const SdlOwned<char> folder(SDL_GetPrefPath("", "Outnumbered"));
-  if (!folder) throw FatalError(std::string("There is no folder to save the game in: ") + SDL_GetError());
-  return folder.get();
-}

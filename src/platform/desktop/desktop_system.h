@@ -23,6 +23,3 @@ class DesktopSystem final : public ProcessInfo {
  private:
   DesktopWindow& window;
 };
-
-// Where this user's games keep their data; it is made if need be.
-std::string UserDataFolder();

@@ -1,6 +1,9 @@
 #include "playtest/session/session.h"
 
+#include <iostream>
+
 #include "battle/startup/game_main.h"
+#include "data/profile/game_save_controller.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer.h"
 #include "platform/common/process.h"
@@ -22,8 +25,9 @@ int64_t FramesIn(double seconds) {
 
 Session::Session(SessionOptions sessionOptions)
     : options(std::move(sessionOptions)),
-      platform(options.assetFolder.empty() ? AssetFolderBesideProgram() : options.assetFolder,
-               options.dataFolder.empty() ? scratch.Path() : options.dataFolder) {
+      dataFolderLock(DataFolder()),
+      platform(options.assetFolder.empty() ? AssetFolderBesideProgram() : options.assetFolder, DataFolder()) {
+  platform.store.RemoveDrafts();
   platform.system.locale = options.locale;
   platform.clock.start = options.clock;
   Boot();
@@ -39,6 +43,9 @@ void Session::Boot() {
     if (level == LogLevel::Error || level == LogLevel::Assertion) ++errors;
     if (level == LogLevel::Exception && exceptions++ == 0) firstException = text;
   });
+  // As the game says it, whether the log is shown or not.
+  GameSaveController::SaveFailed().Add(
+      [](std::string_view sentence) { std::cerr << "playtest: " << sentence << '\n'; });
   TheProviders().ads = std::make_unique<ScriptedAdNetwork>(ads);
   TheProviders().analytics = std::make_unique<ListedAnalytics>(events);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "platform/common/data_folder_lock.h"
 #include "platform/common/temporary_folder.h"
 #include "platform/headless/headless_platform.h"
 #include "playtest/autopilot/autopilot.h"
@@ -60,9 +61,14 @@ class Session {
 
  private:
   void Boot();
+  const std::string& DataFolder() const {
+    return options.dataFolder.empty() ? scratch.Path() : options.dataFolder;
+  }
 
   const SessionOptions options;
   TemporaryFolder scratch;
+  // A game that a player left open on the folder keeps it, as it would keep a second game off.
+  DataFolderLock dataFolderLock;
   HeadlessPlatform platform;
 
  public:
