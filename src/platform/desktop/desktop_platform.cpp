@@ -13,7 +13,9 @@ DesktopPlatform::DesktopPlatform(std::optional<Vec2> windowSize, const std::stri
       sound(OpenSoundDevice()),
       input(screenSize),
       system(window),
-      store(dataFolder) {}
+      store(dataFolder) {
+  graphics.ShowArtDrawnFor(GlDevice::kGameArtPicture);
+}
 
 Devices DesktopPlatform::AsDevices() {
   return {&clock, &store, &system, &input, &graphics, sound.get(), AssetFolderBesideProgram(), dataFolder};
