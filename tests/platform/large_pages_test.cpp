@@ -1,14 +1,17 @@
 #include "platform/common/large_pages.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,6 +41,27 @@ std::string FlagsOfMappingAt(const void* address) {
   std::exit(FlagsOfMappingAt(blocks.back().get()).find(" hg") != std::string::npos ? 0 : 1);
 }
 
+// Resident memory in bytes, from /proc/self/statm (in pages).
+size_t Resident() {
+  size_t size = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// In a process of its own: what another thread held for a picture, written through and freed, is no
+// longer resident once it is freed.
+[[noreturn]] void APictureFreedOnAThreadGoesBack() {
+  PutHeapOnLargePages();
+  constexpr size_t kPicture = size_t{30} << 20;
+  const size_t before = Resident();
+  std::thread([] {
+    auto picture = std::make_unique<char[]>(kPicture);
+    std::memset(picture.get(), 1, kPicture);
+    asm volatile("" : : "r"(picture.get()) : "memory");  // the writes are kept
+  }).join();
+  std::exit(Resident() < before + kPicture / 4 ? 0 : 1);
+}
+
 TEST(LargePagesTest, TheHeapGrownAfterwardsIsAdvised) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "a sanitizer brings its own allocator";
@@ -46,6 +70,14 @@ TEST(LargePagesTest, TheHeapGrownAfterwardsIsAdvised) {
     GTEST_SKIP() << "this system has no large pages to give";
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, with a heap nobody has touched
   EXPECT_EXIT(CrowdLandsOnAdvisedPages(), testing::ExitedWithCode(0), "");
+}
+
+TEST(LargePagesTest, BlocksFreedOnOtherThreadsGoBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a sanitizer brings its own allocator";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(APictureFreedOnAThreadGoesBack(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -9,27 +10,38 @@
 
 namespace {
 
-BakedTexture::Levels Fetch(const std::function<ImageData()>& fetch, int smallerLevels) {
+// One decoder at a time: decoding a page holds about twice its pixels at once (60 MB for the largest),
+// and the first frames wait for the pages in the order that they were expected anyway.
+std::mutex& Decoding() {
+  static std::mutex decoding;
+  return decoding;
+}
+
+BakedTexture::Levels Fetch(const std::function<ImageData()>& fetch, BakedTexture::LevelRange range) {
+  const std::lock_guard decoding(Decoding());
+  ImageData finest = fetch();
+  for (int level = 0; level < range.first; ++level) finest = finest.HalfSize();
   BakedTexture::Levels levels;
-  levels.push_back(fetch());
-  for (int level = 0; level < smallerLevels; ++level) levels.push_back(levels.back().HalfSize());
+  levels.push_back(std::move(finest));
+  for (int level = range.first; level < range.last; ++level) levels.push_back(levels.back().HalfSize());
   return levels;
 }
 
 }  // namespace
 
-void BakedTexture::Prefetch(int smallerLevels) {
-  prefetch = std::async(std::launch::async, Fetch, fetch, smallerLevels);
-  prefetchedLevels = smallerLevels;
+void BakedTexture::Prefetch(LevelRange levels) const {
+  prefetch = std::async(std::launch::async, Fetch, fetch, levels);
+  prefetched = levels;
 }
 
 bool BakedTexture::IsBeingFetched() const {
   return prefetch.valid() && prefetch.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-BakedTexture::Levels BakedTexture::Pixels(int smallerLevels) const {
-  if (!prefetch.valid() || prefetchedLevels != smallerLevels) return Fetch(fetch, smallerLevels);
-  return std::exchange(prefetch, {}).get();
+BakedTexture::Levels BakedTexture::Pixels(LevelRange levels) const {
+  std::future<Levels> fetched = std::exchange(prefetch, {});
+  if (fetched.valid() && prefetched == levels) return fetched.get();
+  return Fetch(fetch, levels);
 }
 
 EditableTexture::EditableTexture(int width, int height)

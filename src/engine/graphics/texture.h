@@ -44,20 +44,28 @@ class BakedTexture final : public Texture {
   BakedTexture(int width, int height, std::function<ImageData()> fetch)
       : Texture(Kind::Baked, width, height), fetch(std::move(fetch)) {}
 
-  // The pixels, then `smallerLevels` mipmap levels made from them, each half the one before.
+  // Levels `first` to `last` of the mipmap chain, where level 0 is the pixels and each level is half the
+  // one before. A level finer than `first` lives only until the next one is made from it.
+  struct LevelRange {
+    bool operator==(const LevelRange&) const = default;
+
+    int first = 0;
+    int last = 0;
+  };
   using Levels = std::vector<ImageData>;
 
   // Fetches on another thread, so that a boss's first frame does not wait for a decoder, and neither
-  // waits for its mipmaps there.
-  void Prefetch(int smallerLevels);
+  // waits for its mipmaps there. Pages are decoded one at a time, since a decoder holds about twice the
+  // page's pixels at once.
+  void Prefetch(LevelRange levels) const;
   // Whether Pixels would still wait for a prefetch.
   bool IsBeingFetched() const;
-  Levels Pixels(int smallerLevels) const;
+  Levels Pixels(LevelRange levels) const;
 
  private:
   std::function<ImageData()> fetch;
   mutable std::future<Levels> prefetch;
-  int prefetchedLevels = 0;
+  mutable LevelRange prefetched;
 };
 
 // One byte a texel, written at run time (glyphs). Shaders see the byte in all four channels, which

@@ -17,6 +17,7 @@ DesktopPlatform::DesktopPlatform(std::optional<Vec2> windowSize, const std::stri
       system(window),
       store(dataFolder) {
   store.RemoveDrafts();
+  graphics.ShowArtDrawnFor(GlDevice::kGameArtPicture);
 }
 
 Devices DesktopPlatform::AsDevices() {

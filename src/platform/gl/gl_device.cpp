@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <glm/geometric.hpp>
 #include <list>
+#include <span>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
@@ -52,6 +54,23 @@ bool IsStillDecoding(const DrawList& list) {
   });
 }
 
+// Whether a quad shows its texture larger than `level` holds, so that the full chain would have had
+// the GPU pick a finer level: by the larger of the steps in texels that a pixel makes along its two
+// sides, as the GPU measures them along the screen's axes.
+bool Enlarges(std::span<const Vertex> quads, Vec2 texels, Vec2 pixelsPerUnit, int level) {
+  const float finestStep = std::exp2(level - 0.5f);
+  const auto step = [&](const Vertex& from, const Vertex& to) {
+    const float pixels = glm::length((to.position - from.position) * pixelsPerUnit);
+    return pixels > 0 ? glm::length((to.uv - from.uv) * texels) / pixels : 0.f;
+  };
+  for (size_t corner = 0; corner + 3 < quads.size(); corner += 4) {
+    const float largest =
+        std::max(step(quads[corner], quads[corner + 1]), step(quads[corner], quads[corner + 3]));
+    if (largest > 0 && largest <= finestStep) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 class GlDevice::Executor {
@@ -77,7 +96,10 @@ class GlDevice::Executor {
     glDeleteVertexArrays(1, &layout);
   }
 
-  void Execute(const DrawList& list, Vec2 surfaceSize) {
+  // Returns false where some art is drawn from coarser levels than it needs, while the finer ones are
+  // being decoded.
+  bool Execute(const DrawList& list, Vec2 surfaceSize) {
+    awaitsDetail = false;
     Upload(list.vertices());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Clear({{0, 0}, surfaceSize}, {0, 0, 0, 1});
@@ -85,12 +107,26 @@ class GlDevice::Executor {
       const Projection projection = Begin(pass, Letterbox(list.screenSize(), surfaceSize));
       for (const DrawList::Batch& batch : list.batches().subspan(pass.firstBatch, pass.batchCount)) {
         Draw(batch, projection, list.globals());
+        if (const Texture* texture = batch.state.texture) {
+          NoteEnlargement(*texture, list.vertices().subspan(batch.firstQuad * 4, batch.quadCount * 4),
+                          projection);
+        }
       }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return !awaitsDetail;
   }
 
   void Prepare(const Texture& texture) { textures.Prepare(texture); }
+  // Art drawn larger than its levels on the GPU hold is decoded in all of them.
+  void NoteEnlargement(const Texture& texture, std::span<const Vertex> quads, const Projection& projection) {
+    const int level = textures.FinestLevelOf(texture);
+    const Vec2 pixelsPerUnit = glm::abs(projection.scale * projection.viewport.Size() / 2.f);
+    if (level > 0 && Enlarges(quads, Vec2(texture.width(), texture.height()), pixelsPerUnit, level))
+      textures.ShowInFullDetail(texture);
+    awaitsDetail = awaitsDetail || textures.AwaitsDetail(texture);
+  }
+  GlTextures& Textures() { return textures; }
 
   void Blank(Vec2 surfaceSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -179,6 +215,7 @@ class GlDevice::Executor {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   size_t indexedVertices = 0;
+  bool awaitsDetail = false;
 };
 
 GlDevice::GlDevice(int surfaceWidth, int surfaceHeight, bool blankUntilReady)
@@ -192,10 +229,20 @@ GlDevice::~GlDevice() = default;
 void GlDevice::Resize(int surfaceWidth, int surfaceHeight) {
   width = surfaceWidth;
   height = surfaceHeight;
+  FitArtToSurface();
+}
+
+void GlDevice::ShowArtDrawnFor(Vec2 picture) {
+  artPicture = picture;
+  FitArtToSurface();
+}
+
+void GlDevice::FitArtToSurface() {
+  executor->Textures().SetFinestLevel(GlTextures::FinestLevelShown(Vec2(width, height), artPicture));
 }
 
 void GlDevice::Expect(BakedTexture& texture) {
-  texture.Prefetch(GlTextures::kSmallestLevel);
+  texture.Prefetch(executor->Textures().Levels());
   expected.emplace_back(&texture);
 }
 
@@ -208,8 +255,7 @@ bool GlDevice::Execute(const DrawList& list) {
     blankUntilReady = false;
   }
   PrepareExpected();
-  executor->Execute(list, Vec2(width, height));
-  return true;
+  return executor->Execute(list, Vec2(width, height));
 }
 
 void GlDevice::PrepareExpected() {

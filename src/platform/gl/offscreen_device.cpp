@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/gl/gl_context.h"
 
@@ -43,7 +45,8 @@ OffscreenDevice::OffscreenDevice(int width, int height)
 
 OffscreenDevice::~OffscreenDevice() = default;
 
+// A picture read back is drawn whole: art drawn enlarged waits for its finer levels.
 ImageData OffscreenDevice::Capture(const DrawList& list) {
-  device.Execute(list);
+  while (!device.Execute(list)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return device.ReadPixels();
 }

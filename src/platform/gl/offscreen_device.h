@@ -13,6 +13,7 @@ class OffscreenDevice final : public GraphicsDevice {
   ~OffscreenDevice() override;
 
   bool Execute(const DrawList& list) override { return device.Execute(list); }
+  void ShowArtDrawnFor(Vec2 picture) { device.ShowArtDrawnFor(picture); }
   // The picture of a list; `SavePng` writes it to a file.
   ImageData Capture(const DrawList& list);
 

@@ -45,14 +45,20 @@ TEST(ImageDataTest, HalvingKeepsEverySideAtLeastOneTexel) {
   EXPECT_EQ(Gradient(1, 2).HalfSize().At(0, 0), (Rgba8{5, 250, 0, 255}));
 }
 
-TEST(BakedTextureTest, PixelsComeWithTheirMipmapLevels) {
+TEST(BakedTextureTest, PixelsComeWithTheMipmapLevelsAskedFor) {
   BakedTexture texture(8, 4, [] { return Gradient(8, 4); });
-  texture.Prefetch(2);
+  texture.Prefetch({0, 2});
   // Asked for another chain than the one prefetched, it fetches that one anew.
-  EXPECT_EQ(texture.Pixels(0).size(), 1u);
-  const BakedTexture::Levels levels = texture.Pixels(2);
+  EXPECT_EQ(texture.Pixels({0, 0}).size(), 1u);
+  const BakedTexture::Levels levels = texture.Pixels({0, 2});
   ASSERT_EQ(levels.size(), 3u);
   EXPECT_EQ(levels[1].pixels, Gradient(8, 4).HalfSize().pixels);
   EXPECT_EQ(levels[2].width, 2);
   EXPECT_EQ(levels[2].height, 1);
+  // Finer levels than the first asked for are left out.
+  texture.Prefetch({1, 2});
+  const BakedTexture::Levels coarse = texture.Pixels({1, 2});
+  ASSERT_EQ(coarse.size(), 2u);
+  EXPECT_EQ(coarse[0].pixels, levels[1].pixels);
+  EXPECT_EQ(coarse[1].pixels, levels[2].pixels);
 }

@@ -94,10 +94,11 @@ struct Backdrop : Drawable {
   Backdrop() { isOverlay = true; }
   void Draw(DrawList& list) override {
     list.Use(texture);
-    list.AddRect(list.View(), {}, {}, Premultiply(kWhite));
+    list.AddRect(list.View(), uv, {}, Premultiply(kWhite));
   }
 
   const Texture* texture = nullptr;
+  Rect uv{};
 };
 
 TEST_F(PixelsTest, AWindowShowsBlackWhileItsFirstPictureIsDecodedAndThenWaitsNoMore) {
@@ -107,7 +108,7 @@ TEST_F(PixelsTest, AWindowShowsBlackWhileItsFirstPictureIsDecodedAndThenWaitsNoM
     decoding.wait();
     return ImageData(2, 2, {0, 255, 0, 255});
   });
-  art.Prefetch(GlTextures::kSmallestLevel);
+  art.Prefetch({0, GlTextures::kSmallestLevel});
   auto& backdrop = Node::Create("backdrop").Add<Backdrop>();
   backdrop.texture = &art;
   GlDevice window(100, 100, /*blankUntilReady=*/true);
@@ -121,10 +122,71 @@ TEST_F(PixelsTest, AWindowShowsBlackWhileItsFirstPictureIsDecodedAndThenWaitsNoM
 
   // Once a picture has been shown, a texture still being decoded is waited for.
   BakedTexture late(2, 2, [] { return ImageData(2, 2, {0, 0, 255, 255}); });
-  late.Prefetch(GlTextures::kSmallestLevel);
+  late.Prefetch({0, GlTextures::kSmallestLevel});
   backdrop.texture = &late;
   window.Execute(TheRenderer().BuildDrawList());
   EXPECT_THAT(window.ReadPixels().At(50, 50), IsRgb(0, 0, 255));
+}
+
+TEST(GlTexturesTest, KeepsTheLevelsThatASurfaceSamples) {
+  struct Case {
+    Vec2 surface, art;
+    int finest;
+  };
+  for (const Case& c :
+       {Case{{540, 960}, {1080, 1920}, 1}, Case{{1080, 1920}, {1080, 1920}, 0},
+        Case{{800, 1422}, {1080, 1920}, 0}, Case{{600, 800}, {1080, 1920}, 1},
+        Case{{270, 480}, {1080, 1920}, 2}, Case{{100, 100}, {1080, 1920}, 2}, Case{{100, 100}, {0, 0}, 0}}) {
+    EXPECT_EQ(GlTextures::FinestLevelShown(c.surface, c.art), c.finest) << c.surface.x << 'x' << c.surface.y;
+  }
+}
+
+// Texels of black and white, one by one, in `size` x `size`: from the first smaller level on, a plain grey.
+BakedTexture Checks(int size) {
+  return BakedTexture(size, size, [size] {
+    ImageData checks(size, size, {255, 255, 255, 255});
+    for (int y = 0; y < size; ++y) {
+      for (int x = (y + 1) % 2; x < size; x += 2) checks.At(x, y) = {0, 0, 0, 255};
+    }
+    return checks;
+  });
+}
+
+// Art for a picture of 112 x 112, on a surface of 28 x 28 that needs no finer level than the smallest.
+TEST_F(PixelsTest, ArtGetsItsFinerLevelsWhereItIsDrawnLargerOrTheSurfaceGrows) {
+  auto& backdrop = Node::Create("backdrop").Add<Backdrop>();
+  backdrop.uv = {{0, 1}, {1, 0}};  // the texture's first row at the top
+  const auto Show = [&](GlDevice& window, const BakedTexture& art) {
+    backdrop.texture = &art;
+    window.Execute(TheRenderer().BuildDrawList());
+    return window.ReadPixels();
+  };
+  const auto Settle = [](const BakedTexture& art) {
+    while (art.IsBeingFetched()) std::this_thread::yield();
+  };
+
+  // Four texels across 28 pixels: drawn from the smallest level at first, then in full.
+  GlDevice window(28, 28);
+  window.ShowArtDrawnFor({112, 112});
+  const BakedTexture large = Checks(4);
+  backdrop.texture = &large;
+  EXPECT_FALSE(window.Execute(TheRenderer().BuildDrawList())) << "a picture drawn short of its detail";
+  EXPECT_THAT(window.ReadPixels().At(3, 3), IsRgb(128, 128, 128));
+  Settle(large);
+  EXPECT_THAT(Show(window, large).At(3, 3), IsRgb(255, 255, 255));
+  EXPECT_THAT(Show(window, large).At(10, 3), IsRgb(0, 0, 0));
+
+  // A hundred texels across 28 pixels need no finer level, until the surface has a pixel for each.
+  const BakedTexture fitting = Checks(100);
+  Show(window, fitting);
+  Settle(fitting);
+  EXPECT_THAT(Show(window, fitting).At(3, 3), IsRgb(128, 128, 128));
+  window.Resize(100, 100);
+  Show(window, fitting);
+  Settle(fitting);
+  const ImageData picture = Show(window, fitting);
+  EXPECT_THAT(picture.At(12, 12), IsRgb(255, 255, 255));
+  EXPECT_THAT(picture.At(13, 12), IsRgb(0, 0, 0));
 }
 
 TEST_F(PixelsTest, BloomSpreadsBrightPartsAndKeepsThePictureUpright) {

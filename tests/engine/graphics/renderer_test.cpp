@@ -168,9 +168,9 @@ TEST(BakedTextureTest, APrefetchIsHandedOverOnceWithItsFailure) {
     if (++fetches == 1) throw std::runtime_error("unreadable");
     return ImageData(1, 1);
   });
-  texture.Prefetch(0);
-  EXPECT_THROW(texture.Pixels(0), std::runtime_error);
-  EXPECT_EQ(texture.Pixels(0).front().width, 1);
+  texture.Prefetch({0, 0});
+  EXPECT_THROW(texture.Pixels({0, 0}), std::runtime_error);
+  EXPECT_EQ(texture.Pixels({0, 0}).front().width, 1);
   EXPECT_EQ(fetches, 2);
 }
 

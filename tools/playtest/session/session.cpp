@@ -117,6 +117,9 @@ void Session::SetAutopilot(bool on) {
 }
 
 void Session::SaveShot(const std::string& pngPath) {
-  if (!screen) screen = std::make_unique<OffscreenDevice>(options.screenSize.x, options.screenSize.y);
+  if (!screen) {
+    screen = std::make_unique<OffscreenDevice>(options.screenSize.x, options.screenSize.y);
+    screen->ShowArtDrawnFor(GlDevice::kGameArtPicture);  // as the game's window does
+  }
   screen->Capture(TheRenderer().BuildDrawList()).SavePng(pngPath);
 }
