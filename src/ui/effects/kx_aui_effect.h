@@ -18,7 +18,7 @@ class KX_AUIEffect : public EffectParts<RigPlayer> {
   struct RenderInfo {
     void Describe(Fields& fields);
 
-    int renderQueue = 10001;  // above every material's own, so the effect covers the window
+    int renderQueue = 10001;  // far above the default of materials, so the effect covers its window
     int sortingOrder = 0;
   };
 
