@@ -1,6 +1,10 @@
 #include "engine/animation/skeleton.h"
+#include "engine/assets/resources.h"
 #include "engine/graphics/atlas_file.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_view.h"
 #include "engine/widgets/ui_button.h"
 #include "framework/components/kx_effect.h"
 #include "framework/components/kx_touch_check.h"
@@ -104,6 +108,42 @@ TEST_F(SmallComponentsTest, AWindowEffectEndsWithItsLifetimeEvenWhileItsParticle
     RunFor(0.3f);
     EXPECT_FALSE(node.IsActive());
   }
+}
+
+TEST_F(SmallComponentsTest, AWindowEffectDrawsInItsOwnQueueThroughACopyOfTheSharedMaterial) {
+  WriteAsset("Fx.atlas",
+             AtlasFile{{{"page.png", 4, 4}}, {{.name = "dot", .width = 4, .height = 4}}}.ToText());
+  WriteAsset("Glow.yaml", "{type: Material, shader: Additive}");
+  Build("components: {Camera: {}}");
+  // A dot of the shared material at x, under whatever else is named.
+  const auto place = [this](float x, const std::string& components) -> SpriteView& {
+    Node& node = Build("components: {" + components + "SpriteView: {sprite: Fx/dot, material: Glow}}");
+    node.SetPosition({x, 0});
+    return *node.Get<SpriteView>();
+  };
+  const auto effect = [](int queue, int order) {
+    return fmt::format(
+        "KX_AUIEffect: {{useRenderInfo: true, renderInfo: {{renderQueue: {}, sortingOrder: {}}}}}, ", queue,
+        order);
+  };
+  SpriteView& higher = place(2, effect(10002, 0));
+  place(1, effect(10001, 5));
+  SpriteView& plain = place(0, "");
+  plain.sortingOrder = 9;
+  std::vector<int> xs;
+  const auto vertices = TheRenderer().BuildDrawList().vertices();
+  for (size_t i = 0; i < vertices.size(); i += 4)
+    xs.push_back(static_cast<int>(std::round(vertices[i].position.x)));
+  EXPECT_THAT(xs, testing::ElementsAre(0, 1, 2));
+
+  const Material& glow = *LoadResource<Material>("Glow");
+  EXPECT_EQ(glow.renderQueue, Material::kDefaultQueue);
+  EXPECT_EQ(plain.material.Get(), &glow);
+  ASSERT_NE(higher.material.Get(), &glow);
+  EXPECT_EQ(&higher.material->shader(), &glow.shader());
+
+  higher.node().Get<KX_AUIEffect>()->DestroyNow();
+  EXPECT_EQ(higher.material.Get(), &glow) << "a drawable that outlives the effect has the material back";
 }
 
 TEST_F(SmallComponentsTest, PlayingAnEffectAgainStartsItsFiguresOver) {

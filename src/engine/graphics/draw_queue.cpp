@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_queue.h"
 
 #include <bit>
+#include <numeric>
 
 #include "engine/core/errors.h"
 #include "engine/core/work_crew.h"
@@ -12,9 +13,14 @@
 
 namespace {
 
-uint64_t Rank(SortingLayer layer, int order) {
+constexpr uint64_t Rank(SortingLayer layer, int order) {
   return static_cast<uint64_t>(layer.index) << 16 | (std::clamp(order, INT16_MIN, INT16_MAX) - INT16_MIN);
 }
+
+// An item's place holds, from the top: the number of its render queue, the rank and the height.
+constexpr int kQueueShift = 53;
+constexpr uint64_t kBelowQueue = (uint64_t{1} << kQueueShift) - 1;
+static_assert(Rank({.index = SortingLayers::kMaxCount - 1}, INT16_MAX) << 32 <= kBelowQueue);
 
 // Grows as y falls.
 uint32_t Nearness(float y) {
@@ -26,6 +32,10 @@ uint32_t Nearness(float y) {
 
 void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
   if (!drawable.groupsAreKnown) drawable.FindGroups();
+  const Material* material = drawable.material.Get();
+  const int renderQueue = material ? material->renderQueue : Material::kDefaultQueue;
+  // Almost every drawable is in the render queue of the one before it.
+  const uint64_t queue = renderQueue == queues[lastQueue] ? lastQueue : QueueNumber(renderQueue);
   const auto add = [&](const auto& unit) {
     SortingLayer layer = unit.sortingLayer;
     if (layer == SortingLayer{} && drawable.looseGroup) layer = drawable.looseGroup->sortingLayer;
@@ -33,7 +43,7 @@ void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
     const int count = drawable.comesInParts ? drawable.PartCount() : 1;
     const auto parts = static_cast<uint16_t>(std::clamp(count, 1, UINT16_MAX));
     for (uint16_t part = 0; part < parts; ++part) {
-      items.push_back({Rank(layer, unit.sortingOrder) << 32 | nearness,
+      items.push_back({queue << kQueueShift | Rank(layer, unit.sortingOrder) << 32 | nearness,
                        uint64_t{unit.serial} << 32 | Rank(drawable.sortingLayer, drawable.sortingOrder),
                        drawable.serial, part, parts, &drawable});
       weight += Weight(items.back());
@@ -55,7 +65,36 @@ size_t DrawQueue::Weight(const Item& item) {
 
 bool DrawQueue::IsLong() const { return weight >= kPiecesFrom && drawsOnAnyThread; }
 
+uint64_t DrawQueue::QueueNumber(int queue) {
+  const auto found = std::ranges::find(queues, queue);
+  if (found != queues.end()) {
+    lastQueue = static_cast<size_t>(found - queues.begin());
+  } else if (queues.size() < kMaxQueues) {
+    lastQueue = queues.size();
+    queues.push_back(queue);
+  } else {
+    return kMaxQueues - 1;
+  }
+  return lastQueue;
+}
+
+// The queues were numbered as they were met; sorting needs them numbered by value.
+void DrawQueue::NumberQueuesInOrder() {
+  if (std::ranges::is_sorted(queues)) return;
+  byValue.resize(queues.size());
+  std::iota(byValue.begin(), byValue.end(), 0);
+  std::ranges::sort(byValue, {}, [&](size_t number) { return queues[number]; });
+  renumbered.resize(queues.size());
+  for (size_t rank = 0; rank < byValue.size(); ++rank) renumbered[byValue[rank]] = rank;
+  for (Item& item : items) {
+    item.place = renumbered[item.place >> kQueueShift] << kQueueShift | (item.place & kBelowQueue);
+  }
+}
+
 void DrawQueue::Flush(DrawList& list, WorkCrew* crew) {
+  NumberQueuesInOrder();
+  queues.assign(1, Material::kDefaultQueue);
+  lastQueue = 0;
   if (crew && crew->Size() > 1 && IsLong()) {
     SortInPieces(*crew);
     DrawInPieces(list, *crew);

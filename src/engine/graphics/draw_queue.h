@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/material.h"
 
 class Drawable;
 class SortingLayers;
@@ -29,7 +30,7 @@ class DrawQueue {
  private:
   // The unit of sorting is the drawable, or the group that holds it.
   struct Item {
-    uint64_t place;   // the unit's layer, order and height
+    uint64_t place;   // the drawable's queue, then the unit's layer, order and height
     uint64_t tie;     // the unit's serial, then the member's own layer and order
     uint32_t serial;  // the member's, kept here so that sorting need not reach the drawable
     uint16_t part;    // of those that the drawable comes in
@@ -49,7 +50,14 @@ class DrawQueue {
     bool operator()(const Item& a, const Item& b) const;
   };
 
+  // Of the render queues that one camera sees at a time, this many are told apart (the bits that an
+  // item's place has left); the rest draw with the last of them.
+  static constexpr size_t kMaxQueues = 1 << 11;
+
   static size_t Weight(const Item& item);
+  // A render queue's number among those that the queue holds, in the order met.
+  uint64_t QueueNumber(int queue);
+  void NumberQueuesInOrder();
   bool IsLong() const;
   void Flush(DrawList& list, WorkCrew* crew);
   size_t PieceStart(size_t piece) const;
@@ -66,4 +74,10 @@ class DrawQueue {
   bool drawsOnAnyThread = true;    // every drawable in the queue does
   std::vector<Piece> pieces;       // one for each thread of the crew, kept for their memory
   std::vector<size_t> drawStarts;  // of each piece, and the end
+
+  // The render queues of the items, by number, and the number of the last one met.
+  std::vector<int> queues{Material::kDefaultQueue};
+  size_t lastQueue = 0;
+  std::vector<size_t> byValue;  // scratch for numbering the queues in order
+  std::vector<uint64_t> renumbered;
 };

@@ -11,8 +11,9 @@ class Material;
 class SortGroup;
 
 // A component that puts something into the picture while it is in play. Drawables go back to front by
-// sorting layer, then sorting order, then (on a layer sorted by y) the height of their node, and last
-// by when they entered play. An override of Enabled, Disabled or Reparented must call this class's.
+// the render queue of their material, then sorting layer, then sorting order, then (on a layer sorted
+// by y) the height of their node, and last by when they entered play. An override of Enabled, Disabled or
+// Reparented must call this class's.
 class Drawable : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -31,10 +31,21 @@ ShaderValues::Entry& ShaderValues::Slot(std::string_view name) {
   return found == values.end() ? values.emplace_back(Entry{.name = std::string(name)}) : *found;
 }
 
-void Material::Describe(Fields& fields) { fields("shader", shaderName); }
+void Material::Describe(Fields& fields) {
+  fields("shader", shaderName);
+  fields("renderQueue", renderQueue);
+}
 
 void Material::Loaded(const Value& source) {
   const Shader* named = Shader::Find(shaderName);
   if (!named) source.Fail("there is no shader named " + shaderName);
   shader_ = named;
+}
+
+std::unique_ptr<Material> Material::Copy() const {
+  auto copy = std::make_unique<Material>(*shader_);
+  static_cast<ShaderValues&>(*copy) = *this;
+  copy->name = name;
+  copy->renderQueue = renderQueue;
+  return copy;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,17 +31,26 @@ class ShaderValues {
   std::vector<Entry> values;
 };
 
-// A shader with values for its uniforms. A uniform that the material does not set takes the
-// renderer's global value. Values are read when the frame is executed, not when it is recorded.
-// In content it is a table: `{type: Material, shader: Additive}`.
+// A shader with values for its uniforms, and the queue that its drawables are drawn in. A uniform that
+// the material does not set takes the renderer's global value. Values are read when the frame is
+// executed, not when it is recorded; the queue when it is recorded.
+// In content it is a table: `{type: Material, shader: Additive, renderQueue: 10}` (the queue optional).
 class Material final : public Asset, public ShaderValues {
  public:
+  // Every material's queue unless it names another, and the queue of drawing without a material.
+  static constexpr int kDefaultQueue = 0;
+
   explicit Material(const Shader& shader = Shader::Default()) : shader_(&shader) {}
 
   void Describe(Fields& fields) override;
   void Loaded(const Value& source) override;
 
   const Shader& shader() const { return *shader_; }
+  // A material of one's own, alike in all, to change without changing it for the others that use this.
+  std::unique_ptr<Material> Copy() const;
+
+  // The camera draws lower queues first, before it looks at sorting layers and orders.
+  int renderQueue = kDefaultQueue;
 
  private:
   const Shader* shader_;

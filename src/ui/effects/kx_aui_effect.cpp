@@ -27,8 +27,27 @@ void KX_AUIEffect::Init() {
   for (Drawable* drawable : node().GetAllBelow<Drawable>()) {
     if (auto* emitter = dynamic_cast<ParticleEmitter*>(drawable)) m_ParticleSystems.push_back(emitter);
     if (auto* rig = dynamic_cast<RigPlayer*>(drawable)) m_Animations.push_back(rig);
-    if (useRenderInfo && !dynamic_cast<UICanvas*>(drawable)) drawable->sortingOrder = renderInfo.sortingOrder;
+    if (useRenderInfo && !dynamic_cast<UICanvas*>(drawable)) {
+      drawable->sortingOrder = renderInfo.sortingOrder;
+      GiveOwnMaterial(*drawable);
+    }
   }
+}
+
+void KX_AUIEffect::GiveOwnMaterial(Drawable& drawable) {
+  const Material* shared = drawable.material.Get();
+  std::unique_ptr<Material> copy = shared ? shared->Copy() : std::make_unique<Material>();
+  copy->renderQueue = renderInfo.renderQueue;
+  const OwnMaterial& own =
+      m_OwnMaterials.emplace_back(OwnMaterial{&drawable, drawable.material, std::move(copy)});
+  drawable.material = own.copy.get();
+}
+
+void KX_AUIEffect::Destroyed() {
+  for (OwnMaterial& own : m_OwnMaterials) {
+    if (own.drawable && own.drawable->material.Get() == own.copy.get()) own.drawable->material = own.shared;
+  }
+  m_OwnMaterials.clear();
 }
 
 void KX_UIEffectRenderSort::Init() {

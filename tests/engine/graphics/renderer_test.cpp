@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/graphics/graphics_test.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/sort_group.h"
 #include "engine/graphics/sprite_atlas.h"
 
@@ -30,6 +31,25 @@ TEST_F(RendererTest, SortsByLayerThenOrderThenArrival) {
   EXPECT_THAT(DrawnXs(), ElementsAre(0, 2, 3, 4));
   first.SetEnabled(true);
   EXPECT_THAT(DrawnXs(), ElementsAre(0, 2, 1, 3, 4));
+}
+
+TEST_F(RendererTest, LowerRenderQueuesDrawFirstThenLayersAndOrdersAsBefore) {
+  for (const auto& [name, queue] : {std::pair{"Late", "7"}, {"Middle", "5"}, {"Early", "-1"}}) {
+    WriteAsset(fmt::format("Materials/{}.yaml", name),
+               fmt::format("{{type: Material, shader: Additive, renderQueue: {}}}", queue));
+  }
+  WriteAsset("Materials/Plain.yaml", "{type: Material, shader: Additive}");
+  // The queues are met out of order, and each one's squares are out of order by layer.
+  Square("material: Materials/Late", {5, 0});
+  Square("sortingLayer: Effects, material: Materials/Middle", {4, 0});
+  Square("sortingLayer: Ground, sortingOrder: 1, material: Materials/Middle", {3, 0});
+  SpriteView& early = Square("sortingLayer: Effects, sortingOrder: 100, material: Materials/Early", {0, 0});
+  Square("sortingLayer: Effects", {2, 0});
+  Square("sortingLayer: Ground, material: Materials/Plain", {1, 0});
+  EXPECT_THAT(DrawnXs(), ElementsAre(0, 1, 2, 3, 4, 5));
+
+  early.material->renderQueue = 10;
+  EXPECT_THAT(DrawnXs(), ElementsAre(1, 2, 3, 4, 5, 0)) << "the queue is read as the frame is drawn";
 }
 
 TEST_F(RendererTest, ActorsOfDifferentPoolsMingleByHeight) {
