@@ -149,7 +149,7 @@ void Physics::ReportContacts() {
 void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other, bool isNew) {
   if (!side.IsInPlay() || !other.IsInPlay()) return;
   Node& node = side.collider->node();
-  if (!isNew && !node.mayHearStays) return;
+  if (!isNew && !node.hot.mayHearStays) return;
   bool called = false;
   node.VisitComponents([&](Component& component) {
     if (!side.IsInPlay() || !other.IsInPlay()) return false;
@@ -161,7 +161,7 @@ void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other,
     }
     return true;
   });
-  if (!isNew && !called) node.mayHearStays = false;
+  if (!isNew && !called) node.hot.mayHearStays = false;
 }
 
 void Physics::ReportExit(const Contact::Side& side, const Contact::Side& other) {

@@ -36,7 +36,7 @@ void Component::Wake(Hook hook) {
   ignoredHooks &= ~(1 << hook);
   if (hook >= kTickHooks) {
     // The physics passes over a node once none of its components listens to lasting contacts.
-    if (owner) owner->mayHearStays = true;
+    if (owner) owner->hot.mayHearStays = true;
   } else if (started && inPlay && tickIndex[hook] < 0) {
     TheScene().Join(*this, hook);
   }
