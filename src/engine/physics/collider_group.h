@@ -17,8 +17,8 @@ class ColliderGroup {
     Shape shape;
     Collider* collider;
     uint64_t stint;
-    float give;     // how readily it is pushed: 1 / mass, or 0
-    Vec2 unpushed;  // the centre at the start of the step
+    float inverseMass;  // 1 / mass, so 0 for one that stands firm
+    Vec2 unpushed;      // the centre at the start of the step
   };
 
   void Clear();
@@ -88,7 +88,7 @@ class ColliderGroup {
   struct Disc {
     Vec2 center;
     float radius;
-    float give;
+    float inverseMass;
   };
 
   // The rows of the grid whose touching pairs are pushed together. A pair's members lie in its first

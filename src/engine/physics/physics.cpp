@@ -61,10 +61,10 @@ void Physics::Gather() {
     if (!std::isfinite(shape.center.x + shape.center.y)) continue;
 
     const Body* body = collider->body.Get();
-    const float give = body && body->IsInPlay() && body->mass > 0 ? 1 / body->mass : 0;
+    const float inverseMass = body && body->IsInPlay() && body->mass > 0 ? 1 / body->mass : 0;
     Layer& layer = layers[collider->node().layer];
     (collider->isTrigger ? layer.triggers : layer.solids)
-        .Add({shape, collider, collider->stint, give, shape.center});
+        .Add({shape, collider, collider->stint, inverseMass, shape.center});
     occupied |= 1u << collider->node().layer;
   }
 

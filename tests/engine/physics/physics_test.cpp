@@ -223,8 +223,8 @@ std::vector<Vec2> PushedInBands(WorkCrew& crew) {
     group.Clear();
     for (int i = 0; i < kCount; ++i) {
       const Vec2 place = places[i] - Normalized(places[i]) * kStride;
-      const float give = i % 200 ? 1 : 0;
-      group.Add({Shape::Circle(place, 0.5f), nullptr, static_cast<uint64_t>(i + 1), give, place});
+      const float inverseMass = i % 200 ? 1 : 0;
+      group.Add({Shape::Circle(place, 0.5f), nullptr, static_cast<uint64_t>(i + 1), inverseMass, place});
     }
     group.PushApart(crew);
     group.ForEach([&](ColliderGroup::Member& member) { places[member.stint - 1] = member.shape.center; });
