@@ -26,7 +26,7 @@ void Push(Member& a, Member& b) {
   // Bodies on the very same spot part in directions of their own, or they would form a line.
   constexpr float kGoldenAngle = 137.5f;
   if (a.shape.center == b.shape.center) {
-    separation = Rotated(*separation, kGoldenAngle * static_cast<float>((a.stint + b.stint) % 360));
+    separation = Rotated(*separation, kGoldenAngle * static_cast<float>((a.activation + b.activation) % 360));
   }
   const bool againstFirm = a.inverseMass == 0 || b.inverseMass == 0;
   const Vec2 push = *separation * ((againstFirm ? 1 : kStiffness) / inverseMasses);

@@ -16,7 +16,7 @@ class ColliderGroup {
   struct Member {
     Shape shape;
     Collider* collider;
-    uint64_t stint;
+    uint64_t activation;
     float inverseMass;  // 1 / mass, so 0 for one that stands firm
     Vec2 unpushed;      // the centre at the start of the step
   };
@@ -57,7 +57,7 @@ class ColliderGroup {
     if (&other == this) {
       ForEach([&](Member& a) {
         ForEachNear(a.shape.Bounds(), [&](Member& b) {
-          if (a.stint < b.stint) visit(a, b);
+          if (a.activation < b.activation) visit(a, b);
         });
       });
     } else if (Size() <= other.Size()) {

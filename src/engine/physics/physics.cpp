@@ -11,14 +11,14 @@
 using Member = ColliderGroup::Member;
 
 void Physics::Add(Collider& collider) {
-  collider.stint = ++lastStint;
+  collider.activation = ++lastActivation;
   collider.listIndex = static_cast<int>(colliders.size());
   colliders.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
   colliders[collider.listIndex] = nullptr;
-  collider.stint = 0;
+  collider.activation = 0;
 }
 
 // A destroyed collider cannot be shown to anyone in the next step, so its contacts end here. A callback
@@ -64,7 +64,7 @@ void Physics::Gather() {
     const float inverseMass = body && body->IsInPlay() && body->mass > 0 ? 1 / body->mass : 0;
     Layer& layer = layers[collider->node().layer];
     (collider->isTrigger ? layer.triggers : layer.solids)
-        .Add({shape, collider, collider->stint, inverseMass, shape.center});
+        .Add({shape, collider, collider->activation, inverseMass, shape.center});
     occupied |= 1u << collider->node().layer;
   }
 
@@ -95,8 +95,8 @@ void Physics::FindContacts() {
 
   const auto test = [this](const Member& a, const Member& b) {
     if (!Separation(a.shape, b.shape) || &a.collider->node() == &b.collider->node()) return;
-    Contact contact{{a.stint, a.collider}, {b.stint, b.collider}};
-    if (a.stint > b.stint) std::swap(contact.older, contact.newer);
+    Contact contact{{a.activation, a.collider}, {b.activation, b.collider}};
+    if (a.activation > b.activation) std::swap(contact.older, contact.newer);
     contacts.push_back(contact);
   };
   for (const auto& [a, b] : meetings) {

@@ -227,7 +227,8 @@ std::vector<Vec2> PushedInBands(WorkCrew& crew) {
       group.Add({Shape::Circle(place, 0.5f), nullptr, static_cast<uint64_t>(i + 1), inverseMass, place});
     }
     group.PushApart(crew);
-    group.ForEach([&](ColliderGroup::Member& member) { places[member.stint - 1] = member.shape.center; });
+    group.ForEach(
+        [&](ColliderGroup::Member& member) { places[member.activation - 1] = member.shape.center; });
   }
   return places;
 }
