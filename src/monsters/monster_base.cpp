@@ -46,7 +46,7 @@ void MonsterBase::Created() {
 
   mSpawnDataConfig = ConfigController::Instance()->spawnDataConfig;
   breakAbleItemConfig = ConfigController::Instance()->breakAbleItemConfig;
-  filpX = FaceDir();
+  FilpX = FaceDir();
 
   collider2s = node().Get<CircleCollider>();
   bodyDeadAction.Add(this, &MonsterBase::SwitchBodyOff);

@@ -35,7 +35,7 @@ struct MonsterHot {
 
  private:
   friend class MonsterBase;
-  int filpX = 1;  // what FaceDir reads
+  int FilpX = 1;  // what FaceDir reads
 };
 static_assert(sizeof(MonsterHot) <= kCacheLineBytes / 2, "a crowd's pass fetches it with the entity's block");
 
