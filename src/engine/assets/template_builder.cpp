@@ -76,7 +76,7 @@ void TemplateBuilder::Create(Node& node, const Value& source) {
     } else if (entry.key == "tag") {
       node.tag = entry.Text();
     } else if (entry.key == "layer") {
-      node.layer = Layers::Current().Named(entry);
+      node.layer = TheLayers().Named(entry);
     } else if (entry.key == "active") {
       node.hot.activeSelf = entry.Bool();
     } else if (entry.key == "position") {

@@ -152,7 +152,7 @@ void ColliderGroup::PushSmallPair(int a, int b) {
   discs[b].center = small[b].shape.center;
 }
 
-void ColliderGroup::PushApart() { PushApart(small.size() >= kBandsFrom ? &WorldLocal<WorkCrew>() : nullptr); }
+void ColliderGroup::PushApart() { PushApart(small.size() >= kBandsFrom ? &TheWorkCrew() : nullptr); }
 
 void ColliderGroup::PushApart(WorkCrew& crew) { PushApart(&crew); }
 

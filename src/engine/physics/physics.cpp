@@ -71,7 +71,7 @@ void Physics::Gather() {
   meetings.clear();
   for (int a = 0; a < Layers::kMaxCount; ++a) {
     if (!LayerMask{occupied}.Has(a)) continue;
-    const LayerMask met{Layers::Current().MetBy(a).bits & occupied};
+    const LayerMask met{TheLayers().MetBy(a).bits & occupied};
     for (int b = a; b < Layers::kMaxCount; ++b) {
       if (met.Has(b)) meetings.emplace_back(&layers[a], &layers[b]);
     }
@@ -176,7 +176,7 @@ void Physics::ReportExit(const Contact::Side& side, const Contact::Side& other) 
 void OverlapCircle(Vec2 center, float radius, std::vector<Collider*>& found, LayerMask layers) {
   found.clear();
   const Shape circle = Shape::Circle(center, radius);
-  for (Collider* collider : WorldLocal<Physics>().Colliders()) {
+  for (Collider* collider : ThePhysics().Colliders()) {
     if (collider && layers.Has(collider->node().layer) && Separation(circle, collider->WorldShape())) {
       found.push_back(collider);
     }

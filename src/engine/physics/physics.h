@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/world_local.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_group.h"
 #include "engine/scene/layers.h"
@@ -64,3 +65,5 @@ class Physics {
   std::vector<Contact> reported;
   std::vector<Contact> merged;  // room for the next `reported`
 };
+
+inline Physics& ThePhysics() { return WorldLocal<Physics>(); }

@@ -168,7 +168,7 @@ TEST_F(PhysicsTest, TheGridFindsExactlyWhatBruteForceFinds) {
     for (const Collider* a : all) {
       std::set<const Collider*> expected;
       for (const Collider* b : all) {
-        const bool meet = Layers::Current().MetBy(a->node().layer).Has(b->node().layer);
+        const bool meet = TheLayers().MetBy(a->node().layer).Has(b->node().layer);
         if (a != b && meet && (a->isTrigger || b->isTrigger) &&
             Separation(a->WorldShape(), b->WorldShape())) {
           expected.insert(b);
