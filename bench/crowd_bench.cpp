@@ -40,7 +40,7 @@ class Shot : public Component {
 
 Node& Place(std::string_view layer, Vec2 position, Node* parent = nullptr) {
   Node& node = Node::Create(std::string(layer), parent);
-  node.layer = *Layers::Current().Find(layer);
+  node.layer = *TheLayers().Find(layer);
   node.SetLocalPosition(position);
   return node;
 }

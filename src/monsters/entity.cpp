@@ -26,6 +26,12 @@ void Entity::Frame() {
   Dis2MainManSqr = LengthSqr(moveDirCached);
 }
 
+// The frame reads the node's transform and the entity's hot block.
+void Entity::FetchForPass() const {
+  Component::FetchForPass();
+  PrefetchBytes(static_cast<const EntityHot*>(this), sizeof(EntityHot));
+}
+
 Vec2 Entity::ToPlayer() const {
   const PlayerController* player = PlayerController::APlayerController().Get();
   return player ? player->ePosition - ePosition : Vec2(0);

@@ -46,7 +46,7 @@ void MonsterBase::Created() {
 
   mSpawnDataConfig = ConfigController::Instance()->spawnDataConfig;
   breakAbleItemConfig = ConfigController::Instance()->breakAbleItemConfig;
-  filpX = FaceDir();
+  FilpX = FaceDir();
 
   collider2s = node().Get<CircleCollider>();
   bodyDeadAction.Add(this, &MonsterBase::SwitchBodyOff);
@@ -76,10 +76,9 @@ void MonsterBase::Frame() {
   mUpdate();
 }
 
-// A frame reads the monster from its start to its kind of figure and facing.
 void MonsterBase::FetchForPass() const {
   Entity::FetchForPass();
-  PrefetchBytes(this, reinterpret_cast<const char*>(&filpX + 1) - reinterpret_cast<const char*>(this));
+  PrefetchBytes(static_cast<const MonsterHot*>(this), sizeof(MonsterHot));
 }
 
 void MonsterBase::SetData(int _id) {

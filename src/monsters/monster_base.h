@@ -19,11 +19,31 @@ class Skeleton;
 class SpawnDataConfig;
 struct MonsterBaseData;
 
+// What a monster's every frame reads of it beyond its entity's block: whether it may walk and turn, how
+// fast, and which way it faces. Kept in one block that the crowd's pass fetches ahead whole
+// (FetchForPass); a base, so that weapons and bosses reach the fields by their own names.
+struct MonsterHot {
+  int moveLimit = 0;
+  float MoveSpeedNow = 5;  // units a second
+  float MoveSpeedMultiValue = 1;
+  int lookRightScaleValue = 1;
+  int lookLeftScaleValue = -1;
+  bool isDeath = false;
+  // A body has a skeleton, an animator or neither.
+  bool isSkeletonAnime = false;
+  bool isAnimatorAnime = false;
+
+ private:
+  friend class MonsterBase;
+  int FilpX = 1;  // what FaceDir reads
+};
+static_assert(sizeof(MonsterHot) <= kCacheLineBytes / 2, "a crowd's pass fetches it with the entity's block");
+
 // Everything that weapons can hit: monsters, bosses and boxes. It owns one pooled object's life, from the
 // stats that it gets when handed out to its death. While it dies it is disabled, but its node stays active.
 //
 // The node stands at the middle of the body, which is where weapons aim and what the death tween spins about.
-class MonsterBase : public Entity, public IWeaponTarget, public IGameEffFollow {
+class MonsterBase : public Entity, public MonsterHot, public IWeaponTarget, public IGameEffFollow {
  public:
   using Action = std::function<void()>;
 
@@ -86,31 +106,17 @@ class MonsterBase : public Entity, public IWeaponTarget, public IGameEffFollow {
   void StopAnime();
 
   int soleID = 0;  // no two objects share one
-  bool isDeath = false;
-  int moveLimit = 0;
-  float MoveSpeedNow = 5;  // units a second
-  float MoveSpeedMultiValue = 1;
   float AttackValueNow = 1;
   float blood = 5;
   int DamageReduction = 0;   // percent of each hit
   int dropItem = 1;          // an item's id
   bool IsKillCount = false;  // true when its death is NOT counted as a kill
   bool IsBoss = false;
-  int lookRightScaleValue = 1;
-  int lookLeftScaleValue = -1;
 
-  // A body has a skeleton, an animator or neither.
   Ref<Node> monsterCenterTrans;
   Ref<Skeleton> mSkeletonAnimation;
   Ref<Animator> mAnimator;
   Ref<RigPlayer> monsterRenderer;  // whichever of the two it has
-  bool isSkeletonAnime = false;
-  bool isAnimatorAnime = false;
-
- private:
-  int filpX = 1;  // beside the kind of figure, since facing reads both every frame
-
- public:
   Ref<Body> mRigidbody2D;
   Ref<CircleCollider> collider2s;
 

@@ -11,13 +11,13 @@ constexpr float kSkeletonSpeed = 2.5f;
 }  // namespace
 
 int MonsterBase::FaceDir() const {
-  if (isAnimatorAnime) return filpX == 1 ? 1 : -1;
-  return isSkeletonAnime ? filpX : 1;
+  if (isAnimatorAnime) return FilpX == 1 ? 1 : -1;
+  return isSkeletonAnime ? FilpX : 1;
 }
 
 void MonsterBase::SetFaceDir(int value) {
   if (value == FaceDir()) return;
-  filpX = value;
+  FilpX = value;
   if (isAnimatorAnime) mAnimator->scaleX = value > 0 ? 1 : -1;
   if (isSkeletonAnime) mSkeletonAnimation->scaleX = static_cast<float>(value);
 }

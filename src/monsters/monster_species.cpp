@@ -4,6 +4,7 @@
 #include "data/config/monster_config.h"
 #include "data/config/wave_config_time.h"
 #include "engine/animation/rig_player.h"
+#include "engine/core/prefetch.h"
 #include "engine/engine.h"
 
 REGISTER_COMPONENT(Monster);
@@ -32,10 +33,11 @@ void MonsterSpecies::Enabled() {
   SetViewVisible(false);
 }
 
-// Each frame also asks whether it has fallen far enough behind to jump.
+// Each frame also asks whether it has fallen far enough behind to jump: one field, fetched by its own
+// address wherever it is declared.
 void MonsterSpecies::FetchForPass() const {
   MonsterBase::FetchForPass();
-  __builtin_prefetch(&quadrantThresholdValueSqr);
+  PrefetchBytes(&quadrantThresholdValueSqr, sizeof(quadrantThresholdValueSqr));
 }
 
 void MonsterSpecies::mUpdate() {

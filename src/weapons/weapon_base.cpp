@@ -54,7 +54,7 @@ void WeaponBase::_Internal_Init(WeaponType type) {
   SetLevel(0);
 
   if (!isWeaponAutoAim) return;
-  node().layer = Layers::Current().Find("WeaponRangeCheck").value();
+  node().layer = TheLayers().Find("WeaponRangeCheck").value();
   weaponRangeCheck = &node().Add<CircleCollider>();
   weaponRangeCheck->radius = attribute_AttackRange;
   weaponRangeCheck->isTrigger = true;

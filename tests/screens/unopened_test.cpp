@@ -62,13 +62,13 @@ TEST_F(UnopenedTest, TheStoryShowsTheSavedRunLevel) {
 }
 
 TEST_F(UnopenedTest, TheSpinnerTurnsByOneTweenWhileShown) {
-  const int before = WorldLocal<TweenPlayer>().LiveCount();
+  const int before = TheTweenPlayer().LiveCount();
   for (int i = 0; i < 2; ++i) {
     Open<Panel_NetLoading>().Hide();
     RunFor(0.5f);
   }
   Panel_NetLoading& loading = Open<Panel_NetLoading>();
-  EXPECT_EQ(WorldLocal<TweenPlayer>().LiveCount(), before + 1);
+  EXPECT_EQ(TheTweenPlayer().LiveCount(), before + 1);
 
   Node& spinner = FieldOf<UIImage>(loading, "m_loadingImg").node();
   RunFor(2.25f);
@@ -76,7 +76,7 @@ TEST_F(UnopenedTest, TheSpinnerTurnsByOneTweenWhileShown) {
   loading.Hide();
   RunFor(0.5f);
   EXPECT_FALSE(spinner.IsActiveSelf());
-  EXPECT_EQ(WorldLocal<TweenPlayer>().LiveCount(), before);
+  EXPECT_EQ(TheTweenPlayer().LiveCount(), before);
 }
 
 TEST_F(UnopenedTest, AStarFillsItselfAndThoseBeforeAndOnlyTheFirstFadesTheButtonIn) {

@@ -28,7 +28,7 @@ void PlayerCamController::OnInit() {
 }
 
 void PlayerCamController::InitEdge() {
-  const int layer = Layers::Current().Find("ViewEdge").value();
+  const int layer = TheLayers().Find("ViewEdge").value();
   Node& root = Node::Create("EdgeRoot", &node());
   CreateEdge(LeftViewEdge, layer, {kEdgeThickness, CameraHeight}, {-HalfCameraWidth, 0}, root);
   CreateEdge(RightViewEdge, layer, {kEdgeThickness, CameraHeight}, {HalfCameraWidth, 0}, root);

@@ -57,8 +57,6 @@ class GObjPool {
     return prototype.Get();
   }
 
-  size_t PooledCount() const { return pool.size(); }
-
  protected:
   virtual void Expand_Get(T&) {}
   virtual void Expand_RecycleObj(T&) {}

@@ -75,7 +75,7 @@ void GameMain::Describe(Fields& fields) {
 
 void GameMain::OnInit() {
   StartRoutine(Load());
-  World::Current().targetFrameRate = kFrameRate;
+  TheWorld().targetFrameRate = kFrameRate;
   Log::SetOutputEnabled(false);
 }
 

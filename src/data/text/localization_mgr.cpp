@@ -127,7 +127,7 @@ void LocalizationMgr::CheckSystemLanguage(bool /*isFirst*/) {
 
 void LocalizationMgr::ChangeLanguage(LanguageName name) {
   State().currentLanguage = name;
-  WorldLocal<Typesetter>().Fonts().PreferForHan(HanTypefaceOf(name));
+  TheTypesetter().Fonts().PreferForHan(HanTypefaceOf(name));
 }
 
 std::string_view LocalizationMgr::GetCurrentLanguageName() { return EnumName(State().currentLanguage); }

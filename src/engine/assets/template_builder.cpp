@@ -76,9 +76,9 @@ void TemplateBuilder::Create(Node& node, const Value& source) {
     } else if (entry.key == "tag") {
       node.tag = entry.Text();
     } else if (entry.key == "layer") {
-      node.layer = Layers::Current().Named(entry);
+      node.layer = TheLayers().Named(entry);
     } else if (entry.key == "active") {
-      node.activeSelf = entry.Bool();
+      node.hot.activeSelf = entry.Bool();
     } else if (entry.key == "position") {
       node.SetLocalPosition(Read<Vec2>(entry));
     } else if (entry.key == "rotation") {
@@ -109,6 +109,6 @@ void TemplateBuilder::Bind(Node& node, const Value& source) {
     }
   }
   if (const Value* children = source.Find("children")) {
-    for (size_t i = 0; i < children->items.size(); ++i) Bind(*node.children[i], children->items[i]);
+    for (size_t i = 0; i < children->items.size(); ++i) Bind(*node.hot.children[i], children->items[i]);
   }
 }

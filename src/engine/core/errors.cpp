@@ -8,7 +8,7 @@ void ReportCaughtException() {
     throw;
   } catch (const FatalError& error) {
     Log::Write(LogLevel::Exception, error.what());
-    World::Current().Fail(error.what());
+    TheWorld().Fail(error.what());
   } catch (const std::exception& error) {
     Log::Write(LogLevel::Exception, error.what());
   } catch (...) {

@@ -4,7 +4,7 @@
 #include "engine/core/world_local.h"
 
 void MainThreadQueue::Post(std::function<void()> action) {
-  auto& queue = WorldLocal<MainThreadQueue>();
+  auto& queue = TheMainThreadQueue();
   const std::lock_guard lock(queue.mutex);
   if (action) queue.waiting.push_back(std::move(action));
 }

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/world_local.h"
+
 // Work that any thread hands to the main thread. It runs, in order, at the start of the next frame.
 class MainThreadQueue {
  public:
@@ -15,3 +17,5 @@ class MainThreadQueue {
   std::mutex mutex;
   std::vector<std::function<void()>> waiting;
 };
+
+inline MainThreadQueue& TheMainThreadQueue() { return WorldLocal<MainThreadQueue>(); }

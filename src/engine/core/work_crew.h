@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/world_local.h"
+
 // A few threads, started once, that share a loop over numbered parts with the thread that asks. They
 // sleep while there is nothing to do. With no workers (one processor), the asking thread does it all.
 class WorkCrew {
@@ -51,3 +53,5 @@ class WorkCrew {
   bool stopping = false;
   std::vector<std::thread> workers;
 };
+
+inline WorkCrew& TheWorkCrew() { return WorldLocal<WorkCrew>(); }

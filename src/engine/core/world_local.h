@@ -1,5 +1,10 @@
 // Storage for what a game would otherwise keep in statics. It ends with the world, so a test can boot
 // the game, quit it and boot it again.
+//
+// The engine's world-owned objects are reached in one way: a function beside the class, named for it,
+// such as TheScene(), ThePhysics() or TheLayers(). The game's managers and hubs are reached through a
+// static of their own class (Instance(), Get()). WorldLocal<T>() itself is written only in those
+// functions, and in a source file whose own private state it holds.
 #pragma once
 
 #include <atomic>

@@ -55,7 +55,7 @@ void DrawQueue::Add(Drawable& drawable, const SortingLayers& layers) {
   drawsOnAnyThread &= drawable.drawsOnAnyThread;
 }
 
-void DrawQueue::Flush(DrawList& list) { Flush(list, IsLong() ? &WorldLocal<WorkCrew>() : nullptr); }
+void DrawQueue::Flush(DrawList& list) { Flush(list, IsLong() ? &TheWorkCrew() : nullptr); }
 
 void DrawQueue::Flush(DrawList& list, WorkCrew& crew) { Flush(list, &crew); }
 

@@ -108,7 +108,7 @@ void Renderer::PrepareShots() {
 // for its memory to come.
 void Renderer::FillQueues() {
   constexpr size_t kStage = 8;
-  const SortingLayers& layers = SortingLayers::Current();
+  const SortingLayers& layers = TheSortingLayers();
   const size_t count = drawables.size();
   for (size_t i = 0; i < count; ++i) {
     if (i + 4 * kStage < count) PrefetchLines(drawables[i + 4 * kStage], 2);

@@ -19,19 +19,19 @@ std::string Unknown(std::string_view name) { return "there is no sorting layer n
 }  // namespace
 
 SortingLayer SortingLayer::Named(std::string_view name) {
-  const int index = SortingLayers::Current().IndexOf(name);
+  const int index = TheSortingLayers().IndexOf(name);
   if (index < 0) throw std::invalid_argument(Unknown(name));
   return {index};
 }
 
-const std::string& SortingLayer::Name() const { return SortingLayers::Current().names.at(index); }
+const std::string& SortingLayer::Name() const { return TheSortingLayers().names.at(index); }
 
 void SortingLayer::Read(const Value& value) {
-  index = SortingLayers::Current().IndexOf(value.Text());
+  index = TheSortingLayers().IndexOf(value.Text());
   if (index < 0) value.Fail(Unknown(value.Text()));
 }
 
-const SortingLayers& SortingLayers::Current() {
+const SortingLayers& TheSortingLayers() {
   const auto& current = WorldLocal<CurrentSortingLayers>();
   return current.loaded ? *current.loaded : current.fallback;
 }

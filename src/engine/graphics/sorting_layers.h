@@ -23,8 +23,6 @@ class SortingLayers final : public Asset {
  public:
   static constexpr int kMaxCount = 32;
 
-  static const SortingLayers& Current();
-
   void Describe(Fields& fields) override;
   void Loaded(const Value& source) override;
 
@@ -40,3 +38,6 @@ class SortingLayers final : public Asset {
   std::vector<std::string> sortedByY;
   uint32_t sortedByYBits = 0;
 };
+
+// The sorting layers in use: those of "Config/SortingLayers", or the default layer without that file.
+const SortingLayers& TheSortingLayers();

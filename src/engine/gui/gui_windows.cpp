@@ -62,7 +62,7 @@ void GuiWindows::LoadFont(float scale) {
   config.FontDataOwnedByAtlas = false;
   config.OversampleH = 1;
   for (Typeface typeface : {Typeface::Latin, Typeface::SimplifiedChinese}) {
-    const std::string_view file = WorldLocal<Typesetter>().Fonts()[typeface].File();
+    const std::string_view file = TheTypesetter().Fonts()[typeface].File();
     io.Fonts->AddFontFromMemoryTTF(const_cast<char*>(file.data()), static_cast<int>(file.size()),
                                    kLineHeight * texelsPerUnit, &config, kAllButHangul);
     config.MergeMode = true;

@@ -29,7 +29,7 @@ void ImmediateGui::Label(Vec2 corner, std::string_view text, float size, Color c
                         .align = TextAlign::Left,
                         .verticalAlign = TextVerticalAlign::Top,
                         .wrap = false};
-  WorldLocal<Typesetter>().Layout(text, style, {0, 0}, label);
+  TheTypesetter().Layout(text, style, {0, 0}, label);
 
   const Vec2 origin = transform.ToScreen(corner);
   for (GlyphQuad quad : label.quads) {

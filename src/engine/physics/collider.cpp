@@ -19,11 +19,11 @@ void Collider::Describe(Fields& fields) {
 
 void Collider::Enabled() {
   body = node().Get<Body>();
-  WorldLocal<Physics>().Add(*this);
+  ThePhysics().Add(*this);
 }
 
-void Collider::Disabled() { WorldLocal<Physics>().Remove(*this); }
-void Collider::Destroyed() { WorldLocal<Physics>().Forget(*this); }
+void Collider::Disabled() { ThePhysics().Remove(*this); }
+void Collider::Destroyed() { ThePhysics().Forget(*this); }
 
 void CircleCollider::Describe(Fields& fields) {
   Collider::Describe(fields);

@@ -39,7 +39,7 @@ class Collider : public Component {
   friend class Physics;
 
   Ref<Body> body;
-  uint64_t stint = 0;  // numbers each time in play; 0 while out of it
+  uint64_t activation = 0;  // numbers each time in play; 0 while out of it
   int64_t touchedInStep = -2;
   int listIndex = -1;
 };

@@ -18,20 +18,20 @@ constexpr float kStiffness = 0.5f;
 constexpr float kPairMargin = 1.05f;
 
 void Push(Member& a, Member& b) {
-  const float give = a.give + b.give;
-  if (give == 0) return;
+  const float inverseMasses = a.inverseMass + b.inverseMass;
+  if (inverseMasses == 0) return;
   std::optional<Vec2> separation = Separation(a.shape, b.shape);
   if (!separation) return;
 
   // Bodies on the very same spot part in directions of their own, or they would form a line.
   constexpr float kGoldenAngle = 137.5f;
   if (a.shape.center == b.shape.center) {
-    separation = Rotated(*separation, kGoldenAngle * static_cast<float>((a.stint + b.stint) % 360));
+    separation = Rotated(*separation, kGoldenAngle * static_cast<float>((a.activation + b.activation) % 360));
   }
-  const bool againstFirm = a.give == 0 || b.give == 0;
-  const Vec2 push = *separation * ((againstFirm ? 1 : kStiffness) / give);
-  a.shape.center += push * a.give;
-  b.shape.center -= push * b.give;
+  const bool againstFirm = a.inverseMass == 0 || b.inverseMass == 0;
+  const Vec2 push = *separation * ((againstFirm ? 1 : kStiffness) / inverseMasses);
+  a.shape.center += push * a.inverseMass;
+  b.shape.center -= push * b.inverseMass;
 }
 
 }  // namespace
@@ -85,7 +85,8 @@ void ColliderGroup::FindTouchingPairs(Band& band) {
   band.rowPairs.push_back(count);
 }
 
-// The quick way for two circles that both give. Inlined, so that the centres at hand stay in registers.
+// The quick way for two circles that can both be pushed. Inlined, so that the centres at hand stay
+// in registers.
 [[gnu::always_inline]] inline void ColliderGroup::PushNext(Pass& pass) {
   const auto [first, second] = pass.pairs[pass.next++];
   if (first != pass.first) {
@@ -99,7 +100,7 @@ void ColliderGroup::FindTouchingPairs(Band& band) {
   const float reach = a.radius + b.radius;
   if (LengthSqr(offset) >= reach * reach) return;  // a pair that only nearly touches
   const float distance = Length(offset);
-  if (distance * a.give * b.give == 0) [[unlikely]] {
+  if (distance * a.inverseMass * b.inverseMass == 0) [[unlikely]] {
     // One of them is firm, or they are on the very same spot.
     discs[first].center = pass.center;
     PushSmallPair(first, second);
@@ -107,9 +108,9 @@ void ColliderGroup::FindTouchingPairs(Band& band) {
     return;
   }
   const float overlap = std::max(reach - distance, 0.0f);
-  const Vec2 push = offset * (overlap * kStiffness / (distance * (a.give + b.give)));
-  pass.center += push * a.give;
-  b.center -= push * b.give;
+  const Vec2 push = offset * (overlap * kStiffness / (distance * (a.inverseMass + b.inverseMass)));
+  pass.center += push * a.inverseMass;
+  b.center -= push * b.inverseMass;
 }
 
 // Puts the centre at hand back, for the other pass to see.
@@ -151,14 +152,15 @@ void ColliderGroup::PushSmallPair(int a, int b) {
   discs[b].center = small[b].shape.center;
 }
 
-void ColliderGroup::PushApart() { PushApart(small.size() >= kBandsFrom ? &WorldLocal<WorkCrew>() : nullptr); }
+void ColliderGroup::PushApart() { PushApart(small.size() >= kBandsFrom ? &TheWorkCrew() : nullptr); }
 
 void ColliderGroup::PushApart(WorkCrew& crew) { PushApart(&crew); }
 
 void ColliderGroup::PushApart(WorkCrew* crew) {
   Index();
   discs.clear();
-  for (const Member& member : small) discs.push_back({member.shape.center, member.shape.radius, member.give});
+  for (const Member& member : small)
+    discs.push_back({member.shape.center, member.shape.radius, member.inverseMass});
   crew ? PushSmallPairsInBands(*crew) : PushSmallPairsInOnePiece();
   for (size_t i = 0; i < small.size(); ++i) small[i].shape.center = discs[i].center;
 

@@ -16,9 +16,9 @@ class ColliderGroup {
   struct Member {
     Shape shape;
     Collider* collider;
-    uint64_t stint;
-    float give;     // how readily it is pushed: 1 / mass, or 0
-    Vec2 unpushed;  // the centre at the start of the step
+    uint64_t activation;
+    float inverseMass;  // 1 / mass, so 0 for one that stands firm
+    Vec2 unpushed;      // the centre at the start of the step
   };
 
   void Clear();
@@ -57,7 +57,7 @@ class ColliderGroup {
     if (&other == this) {
       ForEach([&](Member& a) {
         ForEachNear(a.shape.Bounds(), [&](Member& b) {
-          if (a.stint < b.stint) visit(a, b);
+          if (a.activation < b.activation) visit(a, b);
         });
       });
     } else if (Size() <= other.Size()) {
@@ -88,7 +88,7 @@ class ColliderGroup {
   struct Disc {
     Vec2 center;
     float radius;
-    float give;
+    float inverseMass;
   };
 
   // The rows of the grid whose touching pairs are pushed together. A pair's members lie in its first

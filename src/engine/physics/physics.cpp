@@ -11,14 +11,14 @@
 using Member = ColliderGroup::Member;
 
 void Physics::Add(Collider& collider) {
-  collider.stint = ++lastStint;
+  collider.activation = ++lastActivation;
   collider.listIndex = static_cast<int>(colliders.size());
   colliders.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
   colliders[collider.listIndex] = nullptr;
-  collider.stint = 0;
+  collider.activation = 0;
 }
 
 // A destroyed collider cannot be shown to anyone in the next step, so its contacts end here. A callback
@@ -61,17 +61,17 @@ void Physics::Gather() {
     if (!std::isfinite(shape.center.x + shape.center.y)) continue;
 
     const Body* body = collider->body.Get();
-    const float give = body && body->IsInPlay() && body->mass > 0 ? 1 / body->mass : 0;
+    const float inverseMass = body && body->IsInPlay() && body->mass > 0 ? 1 / body->mass : 0;
     Layer& layer = layers[collider->node().layer];
     (collider->isTrigger ? layer.triggers : layer.solids)
-        .Add({shape, collider, collider->stint, give, shape.center});
+        .Add({shape, collider, collider->activation, inverseMass, shape.center});
     occupied |= 1u << collider->node().layer;
   }
 
   meetings.clear();
   for (int a = 0; a < Layers::kMaxCount; ++a) {
     if (!LayerMask{occupied}.Has(a)) continue;
-    const LayerMask met{Layers::Current().MetBy(a).bits & occupied};
+    const LayerMask met{TheLayers().MetBy(a).bits & occupied};
     for (int b = a; b < Layers::kMaxCount; ++b) {
       if (met.Has(b)) meetings.emplace_back(&layers[a], &layers[b]);
     }
@@ -95,8 +95,8 @@ void Physics::FindContacts() {
 
   const auto test = [this](const Member& a, const Member& b) {
     if (!Separation(a.shape, b.shape) || &a.collider->node() == &b.collider->node()) return;
-    Contact contact{{a.stint, a.collider}, {b.stint, b.collider}};
-    if (a.stint > b.stint) std::swap(contact.older, contact.newer);
+    Contact contact{{a.activation, a.collider}, {b.activation, b.collider}};
+    if (a.activation > b.activation) std::swap(contact.older, contact.newer);
     contacts.push_back(contact);
   };
   for (const auto& [a, b] : meetings) {
@@ -149,7 +149,7 @@ void Physics::ReportContacts() {
 void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other, bool isNew) {
   if (!side.IsInPlay() || !other.IsInPlay()) return;
   Node& node = side.collider->node();
-  if (!isNew && !node.mayHearStays) return;
+  if (!isNew && !node.hot.mayHearStays) return;
   bool called = false;
   node.VisitComponents([&](Component& component) {
     if (!side.IsInPlay() || !other.IsInPlay()) return false;
@@ -161,7 +161,7 @@ void Physics::ReportTouch(const Contact::Side& side, const Contact::Side& other,
     }
     return true;
   });
-  if (!isNew && !called) node.mayHearStays = false;
+  if (!isNew && !called) node.hot.mayHearStays = false;
 }
 
 void Physics::ReportExit(const Contact::Side& side, const Contact::Side& other) {
@@ -176,7 +176,7 @@ void Physics::ReportExit(const Contact::Side& side, const Contact::Side& other) 
 void OverlapCircle(Vec2 center, float radius, std::vector<Collider*>& found, LayerMask layers) {
   found.clear();
   const Shape circle = Shape::Circle(center, radius);
-  for (Collider* collider : WorldLocal<Physics>().Colliders()) {
+  for (Collider* collider : ThePhysics().Colliders()) {
     if (collider && layers.Has(collider->node().layer) && Separation(circle, collider->WorldShape())) {
       found.push_back(collider);
     }

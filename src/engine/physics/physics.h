@@ -2,15 +2,17 @@
 
 #include <vector>
 
+#include "engine/core/world_local.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_group.h"
 #include "engine/scene/layers.h"
 
 // Pushes solid bodies apart and reports contacts. There are no forces and no velocities.
 //
-// A contact is between two stints, a stint being one collider's one time in play. That is why switching a
-// collider off and on ends its contacts and begins new ones. Each step reports first the contacts that
-// have ended, then those that begin or last, both in the order in which the colliders came into play.
+// A contact is between two activations, an activation being one collider's one time in play. That is
+// why switching a collider off and on ends its contacts and begins new ones. Each step reports first the
+// contacts that have ended, then those that begin or last, both in the order in which the colliders came
+// into play.
 class Physics {
  public:
   void Add(Collider& collider);
@@ -24,10 +26,10 @@ class Physics {
  private:
   struct Contact {
     struct Side {
-      uint64_t stint;
+      uint64_t activation;
       Ref<Collider> collider;
 
-      bool IsInPlay() const { return collider && collider->stint == stint; }
+      bool IsInPlay() const { return collider && collider->activation == activation; }
     };
 
     Side older;
@@ -35,8 +37,8 @@ class Physics {
     bool ended = false;  // its sides have heard of its end
 
     bool operator<(const Contact& other) const {
-      return older.stint != other.older.stint ? older.stint < other.older.stint
-                                              : newer.stint < other.newer.stint;
+      return older.activation != other.older.activation ? older.activation < other.older.activation
+                                                        : newer.activation < other.newer.activation;
     }
   };
 
@@ -53,7 +55,7 @@ class Physics {
   static void ReportExit(const Contact::Side& side, const Contact::Side& other);
 
   std::vector<Collider*> colliders;
-  uint64_t lastStint = 0;
+  uint64_t lastActivation = 0;
   int64_t stepCount = 0;
 
   Layer layers[Layers::kMaxCount];
@@ -63,3 +65,5 @@ class Physics {
   std::vector<Contact> reported;
   std::vector<Contact> merged;  // room for the next `reported`
 };
+
+inline Physics& ThePhysics() { return WorldLocal<Physics>(); }

@@ -36,7 +36,7 @@ void Component::Wake(Hook hook) {
   ignoredHooks &= ~(1 << hook);
   if (hook >= kTickHooks) {
     // The physics passes over a node once none of its components listens to lasting contacts.
-    if (owner) owner->mayHearStays = true;
+    if (owner) owner->hot.mayHearStays = true;
   } else if (started && inPlay && tickIndex[hook] < 0) {
     TheScene().Join(*this, hook);
   }
@@ -45,10 +45,10 @@ void Component::Wake(Hook hook) {
 void Component::FetchForPass() const { owner->Prefetch(); }
 
 RoutineId Component::StartRoutine(Routine routine) {
-  return WorldLocal<RoutineScheduler>().Start(*this, std::move(routine));
+  return TheRoutineScheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { WorldLocal<RoutineScheduler>().Stop(id); }
+void Component::StopRoutine(RoutineId id) { TheRoutineScheduler().Stop(id); }
 
 void Component::Destroy() { TheScene().doomedComponents.push_back(this); }
 

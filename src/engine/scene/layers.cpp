@@ -7,7 +7,7 @@
 
 REGISTER_TABLE(Layers);
 
-const Layers& Layers::Current() {
+const Layers& TheLayers() {
   struct Choice {
     Layers fallback;
     const Layers* authored = LoadResource<Layers>("Config/Layers");
@@ -47,12 +47,12 @@ int Layers::Named(const Value& name) const {
 }
 
 LayerMask LayerMask::Of(std::string_view layerName) {
-  const std::optional<int> layer = Layers::Current().Find(layerName);
+  const std::optional<int> layer = TheLayers().Find(layerName);
   if (!layer) throw std::invalid_argument("There is no layer " + std::string(layerName));
   return {1u << *layer};
 }
 
 void LayerMask::Read(const Value& value) {
   bits = 0;
-  for (const Value& name : value.List()) bits |= 1u << Layers::Current().Named(name);
+  for (const Value& name : value.List()) bits |= 1u << TheLayers().Named(name);
 }

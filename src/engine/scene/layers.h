@@ -23,8 +23,6 @@ class Layers : public Asset {
  public:
   static constexpr int kMaxCount = 32;
 
-  static const Layers& Current();
-
   void Describe(Fields& fields) override;
   void Loaded(const Value& source) override;
 
@@ -38,3 +36,6 @@ class Layers : public Asset {
   std::map<std::string, std::vector<std::string>> meets;
   uint32_t met[kMaxCount] = {1};
 };
+
+// The layers in use: those of "Config/Layers", or the one default layer without that file.
+const Layers& TheLayers();

@@ -35,11 +35,11 @@ Node& Node::CloneDetached() const {
     Node& copy = CreateDetached(original.name, copyParent);
     copy.tag = original.tag;
     copy.layer = original.layer;
-    copy.activeSelf = original.activeSelf;
-    copy.localPosition = original.localPosition;
-    copy.localScale = original.localScale;
+    copy.hot.activeSelf = original.hot.activeSelf;
+    copy.hot.localPosition = original.hot.localPosition;
+    copy.hot.localScale = original.hot.localScale;
     copy.localRotation = original.localRotation;
-    copy.localRight = original.localRight;
+    copy.hot.localRight = original.hot.localRight;
     twins.emplace_back(&original, &copy);
 
     for (const auto& component : original.components) {
@@ -48,7 +48,7 @@ Node& Node::CloneDetached() const {
       twins.emplace_back(component.get(), &twin);
       copiedComponents.emplace_back(component.get(), &twin);
     }
-    for (const Node* child : original.children) recurse(recurse, *child, &copy);
+    for (const Node* child : original.hot.children) recurse(recurse, *child, &copy);
     return copy;
   };
   Node& root = copyTree(copyTree, *this, nullptr);
@@ -78,7 +78,7 @@ Component& Node::CloneComponent(const Component& original, Node* parent) {
 void Node::Destroy() { TheScene().doomedNodes.push_back(this); }
 
 void Node::DestroyNow() {
-  if (std::exchange(dying, true)) return;
+  if (std::exchange(hot.dying, true)) return;
   RefreshActive();
   ReconcileComponents();
 
@@ -87,7 +87,7 @@ void Node::DestroyNow() {
   if (IsGone()) return;
   Detach();
   ForEachBelow([](Node& node) {
-    node.dying = true;
+    node.hot.dying = true;
     node.Expire();
     for (const auto& component : node.components) {
       component->dying = true;
@@ -97,19 +97,19 @@ void Node::DestroyNow() {
   });
 }
 
-void Node::MakePersistent() { Root().persistent = true; }
+void Node::MakePersistent() { Root().hot.persistent = true; }
 
 void Node::SetActive(bool value) {
-  if (activeSelf == value) return;
-  activeSelf = value;
+  if (hot.activeSelf == value) return;
+  hot.activeSelf = value;
   if (RefreshActive()) ReconcileComponents();
 }
 
 bool Node::RefreshActive() {
-  const bool wanted = activeSelf && !dying && (parent ? parent->active : isSceneRoot);
-  if (active == wanted) return false;
-  active = wanted;
-  for (Node* child : children) child->RefreshActive();
+  const bool wanted = hot.activeSelf && !hot.dying && (hot.parent ? hot.parent->hot.active : hot.isSceneRoot);
+  if (hot.active == wanted) return false;
+  hot.active = wanted;
+  for (Node* child : hot.children) child->RefreshActive();
   return true;
 }
 
@@ -127,7 +127,7 @@ void Node::ReconcileComponents() {
 Component& Node::AddSilently(ComponentFactory factory) {
   Component& component = *components.emplace_back(factory());
   component.owner = this;
-  mayHearStays = true;
+  hot.mayHearStays = true;
   component.factory = factory;
   return component;
 }
@@ -139,25 +139,25 @@ Component& Node::Add(ComponentFactory factory) {
   return component;
 }
 
-Node& Node::Root() { return parent ? parent->Root() : *this; }
+Node& Node::Root() { return hot.parent ? hot.parent->Root() : *this; }
 
 bool Node::IsWithin(const Node& ancestor) const {
-  return this == &ancestor || (parent && parent->IsWithin(ancestor));
+  return this == &ancestor || (hot.parent && hot.parent->IsWithin(ancestor));
 }
 
 void Node::SetParent(Node* newParent, Keep keep) {
-  if (newParent == parent && (parent || isSceneRoot)) return;
+  if (newParent == hot.parent && (hot.parent || hot.isSceneRoot)) return;
   if (IsGone() || (newParent && newParent->IsGone())) ThrowAbsentReference();
   if (newParent && newParent->IsWithin(*this)) throw std::logic_error(Path() + " cannot go below itself");
 
   const Vec2 position = Position(), right = Right();
-  const Vec2 scale = parent ? localScale * parent->WorldScale() : localScale;
+  const Vec2 scale = hot.parent ? hot.localScale * hot.parent->WorldScale() : hot.localScale;
   Detach();
   Attach(newParent);
   if (keep == Keep::World) {
     SetPosition(position);
     SetRight(right);
-    const Vec2 inherited = parent ? parent->WorldScale() : Vec2(1);
+    const Vec2 inherited = hot.parent ? hot.parent->WorldScale() : Vec2(1);
     if (inherited.x > 0 && inherited.y > 0) SetLocalScale(scale / inherited);
   }
 
@@ -170,33 +170,35 @@ void Node::NotifyReparented() {
     Guarded([&] { component.Reparented(); });
     return true;
   });
-  for (size_t i = 0; i < children.size(); ++i) children[i]->NotifyReparented();
+  for (size_t i = 0; i < hot.children.size(); ++i) hot.children[i]->NotifyReparented();
 }
 
-std::vector<Node*>& Node::Siblings() const { return parent ? parent->children : TheScene().roots; }
+std::vector<Node*>& Node::Siblings() const {
+  return hot.parent ? hot.parent->hot.children : TheScene().roots;
+}
 
 void Node::Attach(Node* newParent) {
-  parent = newParent;
-  isSceneRoot = !parent;
+  hot.parent = newParent;
+  hot.isSceneRoot = !hot.parent;
   Siblings().push_back(this);
   ChangeLocal();
 }
 
 void Node::Detach() {
-  if (!parent && !isSceneRoot) return;
+  if (!hot.parent && !hot.isSceneRoot) return;
   std::vector<Node*>& siblings = Siblings();
   siblings.erase(std::ranges::find(siblings, this));
-  parent = nullptr;
-  isSceneRoot = false;
+  hot.parent = nullptr;
+  hot.isSceneRoot = false;
 }
 
 int Node::SiblingIndex() const {
-  if (!parent && !isSceneRoot) return 0;
+  if (!hot.parent && !hot.isSceneRoot) return 0;
   return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
 
 void Node::SetSiblingIndex(int index) {
-  if (!parent && !isSceneRoot) return;
+  if (!hot.parent && !hot.isSceneRoot) return;
   std::vector<Node*>& siblings = Siblings();
   siblings.erase(siblings.begin() + SiblingIndex());
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
@@ -210,11 +212,12 @@ Node* Node::Find(std::string_view path) {
   if (step == ".") {
     next = this;
   } else if (step == "..") {
-    next = parent;
-  } else if (const auto child = std::ranges::find(children, step, &Node::name); child != children.end()) {
+    next = hot.parent;
+  } else if (const auto child = std::ranges::find(hot.children, step, &Node::name);
+             child != hot.children.end()) {
     next = *child;
   }
   return next && slash != path.npos ? next->Find(path.substr(slash + 1)) : next;
 }
 
-std::string Node::Path() const { return parent ? parent->Path() + "/" + name : name; }
+std::string Node::Path() const { return hot.parent ? hot.parent->Path() + "/" + name : name; }

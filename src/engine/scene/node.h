@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/component.h"
 
 // A named place in the scene, with its transform, its children and its components. The scene owns all
@@ -26,21 +27,20 @@ class Node final : public Object {
   // Keeps the node's whole tree when another scene is loaded.
   void MakePersistent();
 
-  // `name` and `tag` are declared last, behind the transform (see there).
   int layer = 0;  // see scene/layers.h
 
-  bool IsActiveSelf() const { return activeSelf; }
+  bool IsActiveSelf() const { return hot.activeSelf; }
   // Active itself, like all its ancestors, and in the scene (a template is not).
-  bool IsActive() const { return active; }
+  bool IsActive() const { return hot.active; }
   void SetActive(bool value);
 
   // Hierarchy
 
   enum class Keep { World, Local };
 
-  Node* Parent() const { return parent; }
+  Node* Parent() const { return hot.parent; }
   Node& Root();
-  const std::vector<Node*>& Children() const { return children; }
+  const std::vector<Node*>& Children() const { return hot.children; }
   void SetParent(Node* newParent, Keep keep = Keep::World);
   bool IsWithin(const Node& ancestor) const;
   int SiblingIndex() const;
@@ -52,9 +52,9 @@ class Node final : public Object {
 
   // Transform
 
-  Vec2 LocalPosition() const { return localPosition; }
+  Vec2 LocalPosition() const { return hot.localPosition; }
   float LocalRotation() const { return localRotation; }
-  Vec2 LocalScale() const { return localScale; }
+  Vec2 LocalScale() const { return hot.localScale; }
   void SetLocalPosition(Vec2 position);
   void SetLocalRotation(float degrees);
   void SetLocalScale(Vec2 scale);
@@ -77,15 +77,12 @@ class Node final : public Object {
   // writes, only when some transform has changed since this one was last read. So another thread may
   // read only what the main thread has read since the last change: the renderer reads each drawable's
   // node before its workers draw.
-  const Affine& ToWorld() const { return checkedAt == transformChanges ? toWorld : CheckToWorld(); }
-  // Fetches into the cache what reading and moving the transform read of the node: for walks through
-  // many scattered nodes, a few steps ahead.
+  const Affine& ToWorld() const { return hot.checkedAt == transformChanges ? hot.toWorld : CheckToWorld(); }
+  // Fetches into the cache the node's layer and its hot block, which hold what reading and moving the
+  // transform read: for walks through many scattered nodes, a few steps ahead.
   void Prefetch() const {
-    const char* first = reinterpret_cast<const char*>(&layer);
-    const char* last = reinterpret_cast<const char*>(&children + 1) - 1;
-    // The lines of a cache are 64 bytes long, so every line that the fields span holds one of these.
-    for (const char* at = first; at < last; at += 48) __builtin_prefetch(at);
-    __builtin_prefetch(last);
+    __builtin_prefetch(&layer);
+    PrefetchBytes(&hot, sizeof(hot));
   }
 
   // Components. T may also be an interface.
@@ -114,13 +111,13 @@ class Node final : public Object {
   template <class T>
   T* GetAbove() const {
     T* match = Get<T>();
-    return match || !parent ? match : parent->GetAbove<T>();
+    return match || !hot.parent ? match : hot.parent->GetAbove<T>();
   }
 
   template <class T>
   T* GetBelow() const {
     T* match = Get<T>();
-    for (size_t i = 0; !match && i < children.size(); ++i) match = children[i]->GetBelow<T>();
+    for (size_t i = 0; !match && i < hot.children.size(); ++i) match = hot.children[i]->GetBelow<T>();
     return match;
   }
 
@@ -139,7 +136,7 @@ class Node final : public Object {
   template <class Visitor>
   void ForEachBelow(Visitor&& visit) {
     visit(*this);
-    for (Node* child : children) child->ForEachBelow(visit);
+    for (Node* child : hot.children) child->ForEachBelow(visit);
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
@@ -177,40 +174,46 @@ class Node final : public Object {
   void ReconcileComponents();
 
   void ChangeLocal() {
-    localChanged = true;
+    hot.localChanged = true;
     ++transformChanges;
   }
   const Affine& CheckToWorld() const;
   void RefreshToWorld(const Affine* above) const;
 
-  // The transform and the links come first and together, since walks through many scattered nodes fetch
-  // them ahead (Prefetch); the names, which a frame seldom reads, come last.
-  // Set when the local transform or the parent changes, until the world transform is worked out again.
-  mutable bool localChanged = true;
-  bool activeSelf = true;
-  bool active = false;
-  bool isSceneRoot = false;
-  bool persistent = false;
-  bool dying = false;
-  // False once a visit of the components has found none that hears of lasting trigger contacts, until
-  // one is added: a component that ignores that hook never takes it up again.
-  bool mayHearStays = true;
-  // How often the world transform has been worked out, and the parent's count when it last was: a
-  // child whose count of the parent is behind works its own out again. 32 bits would take years of play
-  // to run out.
-  mutable uint32_t refreshes = 0;
-  mutable uint32_t parentRefreshesSeen = 0;
-  // The count of changes to any node's transform when this one was last read. The count only grows, and
-  // the transforms only change on the main thread, so it need not end with the world.
+  // What the walks through many scattered nodes read of most of them: the transform, the links and the
+  // flags. Kept in one block that Prefetch fetches whole.
+  struct Hot {
+    // Set when the local transform or the parent changes, until the world transform is worked out again.
+    mutable bool localChanged = true;
+    bool activeSelf = true;
+    bool active = false;
+    bool isSceneRoot = false;
+    bool persistent = false;
+    bool dying = false;
+    // False once a visit of the components has found none that hears of lasting trigger contacts, until
+    // one is added: a component that ignores that hook never takes it up again.
+    bool mayHearStays = true;
+    // How often the world transform has been worked out, and the parent's count when it last was: a
+    // child whose count of the parent is behind works its own out again. 32 bits would take years of
+    // play to run out.
+    mutable uint32_t refreshes = 0;
+    mutable uint32_t parentRefreshesSeen = 0;
+    // The count of changes to any node's transform when this one was last read.
+    mutable uint64_t checkedAt = 0;
+    Node* parent = nullptr;
+    mutable Affine toWorld;
+    Vec2 localPosition{0};
+    Vec2 localScale{1};
+    Vec2 localRight{1, 0};  // of localRotation, so that moving needs no trigonometry
+    std::vector<Node*> children;
+  };
+  static_assert(sizeof(Hot) <= 2 * kCacheLineBytes, "a walk fetches two lines of each node");
+
+  // The count of changes to any node's transform. It only grows, and the transforms only change on the
+  // main thread, so it need not end with the world.
   static inline uint64_t transformChanges = 1;
-  mutable uint64_t checkedAt = 0;
-  Node* parent = nullptr;
-  mutable Affine toWorld;
-  Vec2 localPosition{0};
-  Vec2 localScale{1};
-  Vec2 localRight{1, 0};  // of localRotation, so that moving needs no trigonometry
-  std::vector<Node*> children;
-  float localRotation = 0;
+  Hot hot;
+  float localRotation = 0;  // read only where it changes, which few nodes do in a frame
   int sceneIndex = 0;
   std::vector<std::unique_ptr<Component>> components;
 

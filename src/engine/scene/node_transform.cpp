@@ -1,52 +1,55 @@
 #include "engine/scene/node.h"
 
 void Node::SetLocalPosition(Vec2 position) {
-  localPosition = position;
+  hot.localPosition = position;
   ChangeLocal();
 }
 
 void Node::SetLocalRotation(float degrees) {
   localRotation = degrees;
-  localRight = DirectionAt(degrees);
+  hot.localRight = DirectionAt(degrees);
   ChangeLocal();
 }
 
 void Node::SetLocalScale(Vec2 scale) {
-  localScale = scale;
+  hot.localScale = scale;
   ChangeLocal();
 }
 
 void Node::SetPosition(Vec2 position) {
-  SetLocalPosition(parent ? parent->ToWorld().Inverse().Point(position) : position);
+  SetLocalPosition(hot.parent ? hot.parent->ToWorld().Inverse().Point(position) : position);
 }
 
-Vec2 Node::Right() const { return parent ? Normalized(parent->ToWorld().Vector(localRight)) : localRight; }
+Vec2 Node::Right() const {
+  return hot.parent ? Normalized(hot.parent->ToWorld().Vector(hot.localRight)) : hot.localRight;
+}
 
 void Node::SetRight(Vec2 direction) {
-  const Vec2 local = Normalized(parent ? parent->ToWorld().Inverse().Vector(direction) : direction);
+  const Vec2 local = Normalized(hot.parent ? hot.parent->ToWorld().Inverse().Vector(direction) : direction);
   if (local == Vec2(0)) return;
-  localRight = local;
+  hot.localRight = local;
   localRotation = AngleOf(local);
   ChangeLocal();
 }
 
 const Affine& Node::CheckToWorld() const {
-  if (parent) {
-    const Affine& above = parent->ToWorld();
-    if (localChanged || parentRefreshesSeen != parent->refreshes) {
+  if (hot.parent) {
+    const Affine& above = hot.parent->ToWorld();
+    if (hot.localChanged || hot.parentRefreshesSeen != hot.parent->hot.refreshes) {
       RefreshToWorld(&above);
-      parentRefreshesSeen = parent->refreshes;
+      hot.parentRefreshesSeen = hot.parent->hot.refreshes;
     }
-  } else if (localChanged) {
+  } else if (hot.localChanged) {
     RefreshToWorld(nullptr);
   }
-  checkedAt = transformChanges;
-  return toWorld;
+  hot.checkedAt = transformChanges;
+  return hot.toWorld;
 }
 
 void Node::RefreshToWorld(const Affine* above) const {
-  const Affine local{localRight * localScale.x, Perpendicular(localRight) * localScale.y, localPosition};
-  toWorld = above ? *above * local : local;
-  localChanged = false;
-  ++refreshes;
+  const Affine local{hot.localRight * hot.localScale.x, Perpendicular(hot.localRight) * hot.localScale.y,
+                     hot.localPosition};
+  hot.toWorld = above ? *above * local : local;
+  hot.localChanged = false;
+  ++hot.refreshes;
 }

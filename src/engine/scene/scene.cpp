@@ -8,12 +8,12 @@ void Scene::Load(std::string_view templatePath) {
   if (!source) throw FatalError("The scene " + std::string(templatePath) + " is missing from the assets");
 
   for (Node* root : std::vector(roots)) {
-    if (!root->persistent) root->DestroyNow();
+    if (!root->hot.persistent) root->DestroyNow();
   }
 
   // All roots are in place before the first hook runs, so that they can find each other.
   Node& holder = source->CloneDetached();
-  const std::vector<Node*> newRoots = holder.children;
+  const std::vector<Node*> newRoots = holder.hot.children;
   for (Node* root : newRoots) {
     root->Detach();
     root->Attach(nullptr);

@@ -29,7 +29,7 @@ World::~World() {
   current = nullptr;
 }
 
-World& World::Current() {
+World& TheWorld() {
   if (!current) throw std::logic_error("There is no world");
   return *current;
 }
@@ -39,21 +39,21 @@ bool World::Exists() { return current != nullptr; }
 void World::Step(float seconds) {
   if (inBackground || hasQuit || failure) return;
   Scene& scene = TheScene();
-  auto& routines = WorldLocal<RoutineScheduler>();
+  auto& routines = TheRoutineScheduler();
 
-  WorldLocal<Time>().Advance(seconds);
-  WorldLocal<Input>().Advance(*devices.input);
-  WorldLocal<MainThreadQueue>().Drain();
+  TheTime().Advance(seconds);
+  TheInput().Advance(*devices.input);
+  TheMainThreadQueue().Drain();
   TheUIEvents().Dispatch();
 
   scene.RunStarted();
   scene.RunFrame();
   routines.ResumeDue();
 
-  WorldLocal<Timers>().Advance();
-  WorldLocal<TweenPlayer>().Advance();
+  TheTimers().Advance();
+  TheTweenPlayer().Advance();
 
-  if (Time::Scale() > 0) WorldLocal<Physics>().Step();
+  if (Time::Scale() > 0) ThePhysics().Step();
 
   scene.RunLateFrame();
   routines.ResumeAtEndOfFrame();
@@ -75,4 +75,4 @@ void World::Fail(std::string message) {
   if (!failure) failure = std::move(message);
 }
 
-const Devices& TheDevices() { return World::Current().devices; }
+const Devices& TheDevices() { return TheWorld().devices; }

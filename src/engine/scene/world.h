@@ -23,7 +23,6 @@ class World {
   World& operator=(const World&) = delete;
   ~World();
 
-  static World& Current();
   static bool Exists();
 
   // One frame, up to the drawing. Does nothing in the background, after Quit or after a fatal error.
@@ -51,4 +50,7 @@ class World {
   std::optional<std::string> failure;
 };
 
-inline Vec2 ScreenSize() { return World::Current().options.screenSize; }
+// The world that exists; throws std::logic_error when there is none.
+World& TheWorld();
+
+inline Vec2 ScreenSize() { return TheWorld().options.screenSize; }

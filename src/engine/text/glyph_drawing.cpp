@@ -24,7 +24,7 @@ const Material& GlyphMaterial() { return WorldLocal<TextMaterial>().material; }
 
 void DrawGlyphs(DrawList& list, std::span<const GlyphQuad> quads, const Affine& matrix, Color tint) {
   if (quads.empty()) return;
-  list.Use(&WorldLocal<Typesetter>().Atlas().Texels(), &GlyphMaterial());
+  list.Use(&TheTypesetter().Atlas().Texels(), &GlyphMaterial());
 
   Vertex* corners = list.AddQuads(static_cast<int>(quads.size()));
   for (const GlyphQuad& quad : quads) {

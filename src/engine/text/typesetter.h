@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/world_local.h"
 #include "engine/text/font_set.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/line_breaker.h"
@@ -11,7 +12,7 @@
 #include "engine/text/text_layout.h"
 
 // Sets texts: markup, shaping, line breaks, shrinking and alignment. The world's one is
-// `WorldLocal<Typesetter>()`. Once its glyphs are in the atlas, setting a text allocates nothing.
+// `TheTypesetter()`. Once its glyphs are in the atlas, setting a text allocates nothing.
 class Typesetter {
  public:
   // Reads the world's fonts, and prefers the face that suits the system's language.
@@ -41,3 +42,5 @@ class Typesetter {
   std::span<const ShapedGlyph> glyphs;
   std::span<const LineBreaker::Line> lines;
 };
+
+inline Typesetter& TheTypesetter() { return WorldLocal<Typesetter>(); }

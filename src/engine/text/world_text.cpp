@@ -56,7 +56,7 @@ void WorldText::SetIfStale() const {
   opaque.wrap = false;
   opaque.minSize = 0;
   TextLayout& layout = WorldLocal<SettingRoom>().layout;
-  WorldLocal<Typesetter>().Layout(text, opaque, {0, 0}, layout);
+  TheTypesetter().Layout(text, opaque, {0, 0}, layout);
   GlyphMaterial();  // here on the main thread, for Draw may run on another
 
   const std::vector<GlyphQuad>& quads = layout.quads;

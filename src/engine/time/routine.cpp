@@ -49,7 +49,7 @@ constinit FrameStock stock;
 void* Routine::promise_type::operator new(size_t size) { return stock.Take(size); }
 void Routine::promise_type::operator delete(void* frame, size_t size) { stock.Give(frame, size); }
 
-bool RoutineId::IsRunning() const { return WorldLocal<RoutineScheduler>().IsRunning(*this); }
+bool RoutineId::IsRunning() const { return TheRoutineScheduler().IsRunning(*this); }
 
 bool Routine::Step() {
   if (!handle || handle.done()) return false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/world_local.h"
 #include "engine/time/routine.h"
 
 class Component;
@@ -39,3 +40,5 @@ class RoutineScheduler {
   std::vector<Entry> entries;
   uint64_t lastNumber = 0;
 };
+
+inline RoutineScheduler& TheRoutineScheduler() { return WorldLocal<RoutineScheduler>(); }

@@ -4,19 +4,22 @@
 
 #include "engine/core/world_local.h"
 
+class Time;
+inline Time& TheTime();
+
 // The frame clock, in seconds. Game time follows the time scale; real time does not, but like game time
 // it only passes while the world is stepped.
 class Time {
  public:
-  static float Delta() { return Get().delta; }
-  static float RealDelta() { return Get().realDelta; }
-  static double Now() { return Get().now; }
-  static double RealNow() { return Get().realNow; }
-  static int64_t FrameNumber() { return Get().frame; }
+  static float Delta() { return TheTime().delta; }
+  static float RealDelta() { return TheTime().realDelta; }
+  static double Now() { return TheTime().now; }
+  static double RealNow() { return TheTime().realNow; }
+  static int64_t FrameNumber() { return TheTime().frame; }
 
-  static float Scale() { return Get().scale; }
+  static float Scale() { return TheTime().scale; }
   // Changes Delta from the next frame on.
-  static void SetScale(float scale) { Get().scale = scale > 0 ? scale : 0; }
+  static void SetScale(float scale) { TheTime().scale = scale > 0 ? scale : 0; }
 
   // Sixty sixtieths must make a second, whatever the rounding.
   static constexpr float kTolerance = 1e-4f;
@@ -30,8 +33,6 @@ class Time {
   }
 
  private:
-  static Time& Get() { return WorldLocal<Time>(); }
-
   float scale = 1;
   float delta = 0;
   float realDelta = 0;
@@ -39,3 +40,5 @@ class Time {
   double realNow = 0;
   int64_t frame = 0;
 };
+
+inline Time& TheTime() { return WorldLocal<Time>(); }

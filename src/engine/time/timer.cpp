@@ -6,7 +6,7 @@
 #include "engine/time/time.h"
 
 Timer Timer::Start(TimerOptions options) {
-  auto& timers = WorldLocal<Timers>();
+  auto& timers = TheTimers();
   Record& record = timers.records.Take();
   record.owner = options.owner ? options.owner->Life() : Lifeline();
   record.options = std::move(options);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/world_local.h"
 #include "engine/time/recycler.h"
 
 struct TimerOptions {
@@ -70,3 +71,5 @@ class Timers {
   std::vector<Entry> running;
   int stepsToSweep = kStepsBetweenSweeps;
 };
+
+inline Timers& TheTimers() { return WorldLocal<Timers>(); }

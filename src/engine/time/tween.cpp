@@ -1,17 +1,12 @@
 #include "engine/time/tween.h"
 
-#include "engine/core/world_local.h"
 #include "engine/scene/node.h"
 #include "engine/time/tween_player.h"
-
-namespace {
-TweenPlayer& Player() { return WorldLocal<TweenPlayer>(); }
-}  // namespace
 
 Tween::Tween(TweenRecord& record) : record(&record) {}
 
 TweenRecord& Tween::Make(const Object& target, TweenDrive drive, TweenValue end, float seconds) {
-  TweenRecord& tween = Player().Make(target);
+  TweenRecord& tween = TheTweenPlayer().Make(target);
   tween.drive = drive;
   tween.end = end;
   tween.seconds = std::max(seconds, 0.0f);
@@ -33,7 +28,7 @@ Tween Tween::OfNode(Node& node, TweenDrive drive, TweenValue end, float seconds)
   return Tween(tween);
 }
 
-Tween Tween::Sequence(const Object& owner) { return Tween(Player().Make(owner)); }
+Tween Tween::Sequence(const Object& owner) { return Tween(TheTweenPlayer().Make(owner)); }
 
 Tween::operator bool() const { return record && record->target.IsAlive(); }
 
@@ -103,7 +98,7 @@ Tween Tween::ThenCall(std::function<void()> action) {
 }
 
 Tween Tween::Play() {
-  return Changed([](TweenRecord& tween) { Player().Play(tween); });
+  return Changed([](TweenRecord& tween) { TheTweenPlayer().Play(tween); });
 }
 
 Tween Tween::Pause() {
@@ -131,12 +126,12 @@ void Tween::Complete() {
   Changed([](TweenRecord& tween) {
     if (tween.loops == kForever || tween.isPart) return;
     tween.Seek(tween.elapsed = tween.EndTime());
-    if (tween.finished && !tween.kept) Player().Discard(tween);
+    if (tween.finished && !tween.kept) TheTweenPlayer().Discard(tween);
   });
 }
 
 void Tween::Discard() {
-  if (record && !record->isPart) Player().Discard(*record);
+  if (record && !record->isPart) TheTweenPlayer().Discard(*record);
 }
 
 bool Tween::IsPlaying() const { return *this && record->playing; }
@@ -171,4 +166,4 @@ Tween TweenFloat(const Object& owner, float start, float end, float seconds, std
   return Tween(tween).From(start);
 }
 
-void DiscardTweensOf(const Object& target) { Player().DiscardAllOf(target); }
+void DiscardTweensOf(const Object& target) { TheTweenPlayer().DiscardAllOf(target); }

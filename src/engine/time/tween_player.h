@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/world_local.h"
 #include "engine/time/recycler.h"
 #include "engine/time/tween.h"
 
@@ -120,3 +121,5 @@ class TweenPlayer {
   std::vector<TweenRecord*> discarded;
   size_t nextOrphanSearch = 64;
 };
+
+inline TweenPlayer& TheTweenPlayer() { return WorldLocal<TweenPlayer>(); }

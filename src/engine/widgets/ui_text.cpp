@@ -60,7 +60,7 @@ void UIText::SetAnew() {
   Text();
   beforeLayout();
 
-  auto& typesetter = WorldLocal<Typesetter>();
+  auto& typesetter = TheTypesetter();
   style.color = color.WithAlpha(1);
   if (hugs) {
     typesetter.Layout(text, style, {kUnboundedWidth, rect().Size().y}, layout);

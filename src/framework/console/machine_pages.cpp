@@ -82,5 +82,5 @@ void KXQualityCheck::_DrawEnvironmentInfo() {
   TitledBox("Environment", {"productName：Outnumbered", "identifier：com.example.outnumbered",
                             "version：" + ApplicationVersion(), "engineVersion：" + ApplicationVersion(),
                             "companyName：Outnumbered"});
-  if (ImGui::Button("退出程序")) World::Current().Quit();
+  if (ImGui::Button("退出程序")) TheWorld().Quit();
 }

@@ -57,7 +57,7 @@ void KX_UIHelper::SetLayer(Node* node, int layer) {
 }
 
 void KX_UIHelper::SetLayer(Node* node, std::string_view layerName) {
-  if (const std::optional<int> layer = Layers::Current().Find(layerName)) SetLayer(node, *layer);
+  if (const std::optional<int> layer = TheLayers().Find(layerName)) SetLayer(node, *layer);
 }
 
 void KX_UIHelper::FillInCanvas(UIRect* rect) {

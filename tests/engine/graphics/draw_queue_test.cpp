@@ -91,7 +91,7 @@ class DrawQueueTest : public GraphicsTest {
     list.BeginPass(nullptr, {{0, -5}, {float(kCount), 5}});
     const size_t logged = logLines.size();
     DrawQueue queue;
-    for (Drawable* drawable : drawables) queue.Add(*drawable, SortingLayers::Current());
+    for (Drawable* drawable : drawables) queue.Add(*drawable, TheSortingLayers());
     queue.Flush(list, crew);
     return {std::move(list), {logLines.begin() + static_cast<ptrdiff_t>(logged), logLines.end()}};
   }

@@ -168,7 +168,7 @@ TEST_F(PhysicsTest, TheGridFindsExactlyWhatBruteForceFinds) {
     for (const Collider* a : all) {
       std::set<const Collider*> expected;
       for (const Collider* b : all) {
-        const bool meet = Layers::Current().MetBy(a->node().layer).Has(b->node().layer);
+        const bool meet = TheLayers().MetBy(a->node().layer).Has(b->node().layer);
         if (a != b && meet && (a->isTrigger || b->isTrigger) &&
             Separation(a->WorldShape(), b->WorldShape())) {
           expected.insert(b);
@@ -223,11 +223,12 @@ std::vector<Vec2> PushedInBands(WorkCrew& crew) {
     group.Clear();
     for (int i = 0; i < kCount; ++i) {
       const Vec2 place = places[i] - Normalized(places[i]) * kStride;
-      const float give = i % 200 ? 1 : 0;
-      group.Add({Shape::Circle(place, 0.5f), nullptr, static_cast<uint64_t>(i + 1), give, place});
+      const float inverseMass = i % 200 ? 1 : 0;
+      group.Add({Shape::Circle(place, 0.5f), nullptr, static_cast<uint64_t>(i + 1), inverseMass, place});
     }
     group.PushApart(crew);
-    group.ForEach([&](ColliderGroup::Member& member) { places[member.stint - 1] = member.shape.center; });
+    group.ForEach(
+        [&](ColliderGroup::Member& member) { places[member.activation - 1] = member.shape.center; });
   }
   return places;
 }

@@ -32,7 +32,7 @@ class OutlineTest : public TextDrawingTest, public testing::WithParamInterface<f
 TEST_P(OutlineTest, HasItsWidthAndSharpEdges) {
   const float size = GetParam();
   TextLayout layout;
-  WorldLocal<Typesetter>().Layout("l", {.size = size, .outline = true}, Vec2(kSide), layout);
+  TheTypesetter().Layout("l", {.size = size, .outline = true}, Vec2(kSide), layout);
   DrawGlyphs(list, layout.quads, {});
 
   const std::vector<Rgba8> row = MiddleRow();

@@ -141,12 +141,12 @@ TEST_F(RoutineTest, TimersCancelledOrStartedByACallbackOfTheSameStep) {
   EXPECT_THAT(calls, ElementsAre("first", "third"));
   Step(10);
   EXPECT_THAT(calls, ElementsAre("first", "third", "started"));
-  EXPECT_EQ(WorldLocal<Timers>().RunningCount(), 0);
+  EXPECT_EQ(TheTimers().RunningCount(), 0);
 
   // Let go soon, not at the end that it would have had.
   Timer::After(1000, nullptr, [&] { calls.push_back("far"); }).Cancel();
   Step(100);
-  EXPECT_EQ(WorldLocal<Timers>().RunningCount(), 0);
+  EXPECT_EQ(TheTimers().RunningCount(), 0);
 }
 
 TEST_F(RoutineTest, ATimerShowsItsProgressEveryFrameAndNeverPastItsEnd) {

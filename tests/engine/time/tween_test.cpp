@@ -165,7 +165,7 @@ TEST_F(TweenTest, OutlivesDeactivationAndEndsQuietlyWithItsTarget) {
   RunFor(1);
   EXPECT_FALSE(playing);
   EXPECT_EQ(completions, 0);
-  EXPECT_EQ(WorldLocal<TweenPlayer>().LiveCount(), 0);
+  EXPECT_EQ(TheTweenPlayer().LiveCount(), 0);
 }
 
 TEST(Curve, PassesThroughItsPointsWithoutOvershooting) {

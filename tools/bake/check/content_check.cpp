@@ -38,7 +38,7 @@ bool IsOnlyABase(const std::string& path) { return path.ends_with("/Common/Body"
 }  // namespace
 
 void ContentCheck::LoadEverything() {
-  const Path assets = World::Current().devices.assetFolder;
+  const Path assets = TheWorld().devices.assetFolder;
   for (const Path& file : FilesBelow(assets, ".yaml")) {
     const Path relative = file.lexically_relative(assets);
     const std::string path = Path(relative).replace_extension().generic_string();

@@ -48,7 +48,7 @@ void Surroundings::Look() {
   prizes.clear();
 
   LookAtMonsters();
-  const auto layer = [](std::string_view name) { return Layers::Current().Find(name).value(); };
+  const auto layer = [](std::string_view name) { return TheLayers().Find(name).value(); };
   const int attacks = layer("MonsterAttack"), pickups = layer("Pickup"), experience = layer("Experience");
   ForEachActiveNode([&](const Node& node) {
     if (node.layer == attacks) NoteAttack(node);

@@ -31,9 +31,9 @@ Census Census::Take() {
   const SystemInfo& process = *TheDevices().system;
   return {.nodes = TheScene().NodeCount(),
           .listeners = HubListeners(),
-          .tweens = WorldLocal<TweenPlayer>().LiveCount(),
-          .routines = WorldLocal<RoutineScheduler>().RunningCount(),
-          .timers = WorldLocal<Timers>().RunningCount(),
+          .tweens = TheTweenPlayer().LiveCount(),
+          .routines = TheRoutineScheduler().RunningCount(),
+          .timers = TheTimers().RunningCount(),
           .heapBytes = process.Heap().used,
           .residentBytes = process.ResidentBytes()};
 }

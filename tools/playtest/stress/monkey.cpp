@@ -271,7 +271,7 @@ void Monkey::Check() {
   if (IsInRun() && !wasInRun) ++runsStarted;
   wasInRun = IsInRun();
 
-  const bool isFrozen = Time::Scale() == 0 && !World::Current().IsInBackground() && !IsHeldByAPausingWindow();
+  const bool isFrozen = Time::Scale() == 0 && !TheWorld().IsInBackground() && !IsHeldByAPausingWindow();
   frozenFrames = isFrozen ? frozenFrames + 1 : 0;
   if (frozenFrames > FramesIn(kMostFrozenSeconds)) Fault("time stands still, and no window says why");
 
